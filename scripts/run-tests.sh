@@ -1,0 +1,13 @@
+#!/bin/sh
+# Builds everything, then runs every test. Tests that open sockets run in
+# private network namespaces of their own (tests/support/netns-run.sh).
+set -e
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/build.sh"
+if ! "$top/tests/support/netns-run.sh" true; then
+    echo "run-tests: cannot create a private network namespace with loopback multicast;" \
+         "run as root or enable unprivileged user namespaces." >&2
+    exit 1
+fi
+cd "$top/build"
+ctest --output-on-failure --parallel "$(nproc)"
