@@ -1,0 +1,5 @@
+#include "datamodel/signalemitter.h"
+
+namespace {
+const int buttonDirMetaTypeId = qRegisterMetaType<EnumButtonDir>("EnumButtonDir");
+}
