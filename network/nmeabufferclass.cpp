@@ -12,24 +12,25 @@ int NmeaBufferClass::tickInterval() const
     return tickTimer->interval();
 }
 
-QVector<int> NmeaBufferClass::findGroupIndexesHoldingDatagram(const QString &groupKey) const
+template <typename Predicate> QVector<int> NmeaBufferClass::indexesWhere(Predicate predicate) const
 {
     QVector<int> indexes;
     for (int i = 0; i < groups.size(); ++i) {
-        if (groups.at(i).containsDatagram(groupKey))
+        if (predicate(groups.at(i)))
             indexes.append(i);
     }
     return indexes;
 }
 
+QVector<int> NmeaBufferClass::findGroupIndexesHoldingDatagram(const QString &groupKey) const
+{
+    return indexesWhere(
+        [&](const UdpNmeaGroup &group) { return group.containsDatagram(groupKey); });
+}
+
 QVector<int> NmeaBufferClass::findGroupIndexesMatchingGroupKey(const QString &groupKey) const
 {
-    QVector<int> indexes;
-    for (int i = 0; i < groups.size(); ++i) {
-        if (groups.at(i).matchesGroupKey(groupKey))
-            indexes.append(i);
-    }
-    return indexes;
+    return indexesWhere([&](const UdpNmeaGroup &group) { return group.matchesGroupKey(groupKey); });
 }
 
 void NmeaBufferClass::removeGroupsWithGroupId(const QString &groupId)

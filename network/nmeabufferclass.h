@@ -26,6 +26,8 @@ public:
     void removeGroupsWithGroupId(const QString &groupId);
 
 protected:
+    template <typename Predicate> QVector<int> indexesWhere(Predicate predicate) const;
+
     QList<UdpNmeaGroup> groups;
     QTimer *const tickTimer;
 };

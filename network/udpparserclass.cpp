@@ -116,19 +116,35 @@ int UdpParserClass::valueEnd(const QString &text, int valueStart)
     return -1;
 }
 
-int UdpParserClass::checkSourceTag(const QString &tag)
+// Locates the value of a parameter: 0 with its bounds, -1 without the code,
+// -2 when the value has no end. The debug texts may be null.
+int UdpParserClass::findValue(const QString &tag, const char *code, const char *notFound,
+    const char *noEnd, int &start, int &end)
 {
-    const int code = tag.indexOf(QLatin1String("s:"));
-    if (code < 0) {
-        debugTag("Source tag not found: ", tag);
+    const int at = tag.indexOf(QLatin1String(code));
+    if (at < 0) {
+        if (notFound)
+            debugTag(notFound, tag);
         return -1;
     }
-    const int end = valueEnd(tag, code + 2);
+    start = at + 2;
+    end = valueEnd(tag, start);
     if (end < 0) {
-        debugTag("Missing end of tag: ", tag);
+        debugTag(noEnd, tag);
         return -2;
     }
-    if (end - code - 2 != sfiLength) {
+    return 0;
+}
+
+int UdpParserClass::checkSourceTag(const QString &tag)
+{
+    int start = 0;
+    int end = 0;
+    const int found
+        = findValue(tag, "s:", "Source tag not found: ", "Missing end of tag: ", start, end);
+    if (found < 0)
+        return found;
+    if (end - start != sfiLength) {
         debugTag("Wrong format of source tag: ", tag);
         return -3;
     }
@@ -137,18 +153,14 @@ int UdpParserClass::checkSourceTag(const QString &tag)
 
 int UdpParserClass::checkLineTag(const QString &tag)
 {
-    const int code = tag.indexOf(QLatin1String("n:"));
-    if (code < 0) {
-        debugTag("Line tag not found: ", tag);
-        return -1;
-    }
-    const int end = valueEnd(tag, code + 2);
-    if (end < 0) {
-        debugTag("Missing end of tag: ", tag);
-        return -2;
-    }
+    int start = 0;
+    int end = 0;
+    const int found
+        = findValue(tag, "n:", "Line tag not found: ", "Missing end of tag: ", start, end);
+    if (found < 0)
+        return found;
     bool isInteger = false;
-    const int line = tag.mid(code + 2, end - code - 2).toInt(&isInteger);
+    const int line = tag.mid(start, end - start).toInt(&isInteger);
     if (!isInteger) {
         debugTag("Line number inside tag is not an integer: ", tag);
         return -3;
@@ -182,17 +194,14 @@ int UdpParserClass::checkDestinationTag(const QString &tag)
     return 0;
 }
 
-int UdpParserClass::checkCluster(const QString &tag, const QString &code, const char *wrongFormat)
+int UdpParserClass::checkCluster(const QString &tag, const char *code, const char *wrongFormat)
 {
-    const int at = tag.indexOf(code);
-    if (at < 0)
-        return -1;
-    const int end = valueEnd(tag, at + 2);
-    if (end < 0) {
-        debugTag("Missing end of cluster: ", tag);
-        return -2;
-    }
-    if (end - at - 2 > maxClusterLength) {
+    int start = 0;
+    int end = 0;
+    const int found = findValue(tag, code, nullptr, "Missing end of cluster: ", start, end);
+    if (found < 0)
+        return found;
+    if (end - start > maxClusterLength) {
         debugTag(wrongFormat, tag);
         return -3;
     }
@@ -201,12 +210,12 @@ int UdpParserClass::checkCluster(const QString &tag, const QString &code, const 
 
 int UdpParserClass::checkDestinationCluster(const QString &tag)
 {
-    return checkCluster(tag, QStringLiteral("x:"), "Wrong format of destination cluster: ");
+    return checkCluster(tag, "x:", "Wrong format of destination cluster: ");
 }
 
 int UdpParserClass::checkSourceCluster(const QString &tag)
 {
-    return checkCluster(tag, QStringLiteral("z:"), "Wrong format of source cluster: ");
+    return checkCluster(tag, "z:", "Wrong format of source cluster: ");
 }
 
 QStringList UdpParserClass::splitDatagram(QByteArray datagram)

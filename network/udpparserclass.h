@@ -86,7 +86,9 @@ private:
         int sentenceNumber, int sentenceCount, const QString &text, int groupId, int lineNumber,
         const QStringList *clusters);
     static int valueEnd(const QString &text, int valueStart);
-    static int checkCluster(const QString &tag, const QString &code, const char *wrongFormat);
+    static int findValue(const QString &tag, const char *code, const char *notFound,
+        const char *noEnd, int &start, int &end);
+    static int checkCluster(const QString &tag, const char *code, const char *wrongFormat);
     static QString getCluster(const QByteArray &datagram, const char *code);
 };
 
