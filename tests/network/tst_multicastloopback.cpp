@@ -30,8 +30,8 @@ void TstMulticastLoopback::exchangeDatagram()
     const QNetworkInterface loopback = QNetworkInterface::interfaceFromName("lo");
 
     QUdpSocket receiver;
-    QVERIFY(receiver.bind(QHostAddress::AnyIPv4, port,
-                          QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    QVERIFY(receiver.bind(
+        QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
     QVERIFY(receiver.joinMulticastGroup(group, loopback));
 
     QUdpSocket sender;

@@ -1,0 +1,458 @@
+#include "network/udpparserclass.h"
+
+#include <QDebug>
+
+namespace {
+constexpr int headerSize = 6; // "UdPbC" and its NUL
+constexpr int sfiLength = 6;
+constexpr int maxClusterLength = 15;
+constexpr int lowestLineNumber = 1;
+constexpr int highestLineNumber = 999;
+const QByteArray ackText = QByteArrayLiteral("t:pzvqack");
+
+void debugTag(const char *text, const QString &tag)
+{
+    qDebug().noquote() << text + tag;
+}
+
+// The header's NUL is dropped so that the text reading does not stop there.
+QByteArray withoutHeaderNul(QByteArray datagram)
+{
+    if (datagram.size() >= headerSize && datagram.at(headerSize - 1) == '\0')
+        datagram.remove(headerSize - 1, 1);
+    return datagram;
+}
+
+QString textUpToNul(const QByteArray &data)
+{
+    const int nul = data.indexOf('\0');
+    return QString::fromLatin1(nul < 0 ? data : data.left(nul));
+}
+} // namespace
+
+UdpParserClass::UdpParserClass(QObject *parent) : QObject(parent) { }
+
+QString UdpParserClass::createTagBlock(const QString &sourceSfi, const QStringList &destinationSfis,
+    int sentenceNumber, int sentenceCount, const QString &text, int groupId, int lineNumber)
+{
+    return buildTagBlock(sourceSfi, destinationSfis, sentenceNumber, sentenceCount, text, groupId,
+        lineNumber, nullptr);
+}
+
+QString UdpParserClass::createTagBlockWithClusters(const QString &sourceSfi,
+    const QStringList &destinationSfis, int sentenceNumber, int sentenceCount, const QString &text,
+    int groupId, int lineNumber, const QString &destinationCluster, const QString &sourceCluster)
+{
+    const QStringList clusters { destinationCluster, sourceCluster };
+    return buildTagBlock(sourceSfi, destinationSfis, sentenceNumber, sentenceCount, text, groupId,
+        lineNumber, &clusters);
+}
+
+QString UdpParserClass::buildTagBlock(const QString &sourceSfi, const QStringList &destinationSfis,
+    int sentenceNumber, int sentenceCount, const QString &text, int groupId, int lineNumber,
+    const QStringList *clusters)
+{
+    QString tag = QStringLiteral("\\g:%1-%2-%3,s:%4")
+                      .arg(sentenceNumber)
+                      .arg(sentenceCount)
+                      .arg(groupId)
+                      .arg(sourceSfi);
+    if (!destinationSfis.isEmpty()) {
+        tag += QStringLiteral(",d:") + destinationSfis.join(QStringLiteral(",d:"));
+        if (clusters)
+            tag += QStringLiteral(",x:%1,z:%2").arg(clusters->at(0), clusters->at(1));
+    }
+    tag += QStringLiteral(",n:%1").arg(lineNumber);
+    // "noTag" is how callers say there is no text parameter.
+    if (!text.isEmpty() && text != QLatin1String("noTag"))
+        tag += QStringLiteral(",t:") + text;
+    return tag;
+}
+
+void UdpParserClass::prependHeader(QByteArray &datagram, const QString &header)
+{
+    QByteArray prefix(headerSize, '\0');
+    for (int i = 0; i < headerSize - 1 && i < header.size(); ++i) {
+        const ushort code = header.at(i).unicode();
+        prefix[i] = code < 256 ? char(code) : '\0';
+    }
+    datagram.prepend(prefix);
+}
+
+QString UdpParserClass::checksum(const QByteArray &latin1Text)
+{
+    quint8 sum = 0;
+    for (char c : latin1Text)
+        sum ^= quint8(c);
+    return QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QString UdpParserClass::checksum(const QString &text)
+{
+    return checksum(text.toLatin1());
+}
+
+int UdpParserClass::verifyChecksum(const QString &text)
+{
+    const int star = text.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        return 1;
+    if (star != text.size() - 3)
+        return -2;
+    const QString digits = text.right(2);
+    return digits.compare(checksum(text.left(star)), Qt::CaseInsensitive) == 0 ? 0 : -1;
+}
+
+// A value ends at the first "," after it, else at the first "*"; either must
+// leave the value at least one character long. -1: the value has no end.
+int UdpParserClass::valueEnd(const QString &text, int valueStart)
+{
+    const int comma = text.indexOf(QLatin1Char(','), valueStart);
+    if (comma >= valueStart + 1)
+        return comma;
+    const int star = text.indexOf(QLatin1Char('*'), valueStart);
+    if (star >= valueStart + 1)
+        return star;
+    return -1;
+}
+
+// Locates the value of a parameter: 0 with its bounds, -1 without the code,
+// -2 when the value has no end. The debug texts may be null.
+int UdpParserClass::findValue(const QString &tag, const char *code, const char *notFound,
+    const char *noEnd, int &start, int &end)
+{
+    const int at = tag.indexOf(QLatin1String(code));
+    if (at < 0) {
+        if (notFound)
+            debugTag(notFound, tag);
+        return -1;
+    }
+    start = at + 2;
+    end = valueEnd(tag, start);
+    if (end < 0) {
+        debugTag(noEnd, tag);
+        return -2;
+    }
+    return 0;
+}
+
+int UdpParserClass::checkSourceTag(const QString &tag)
+{
+    int start = 0;
+    int end = 0;
+    const int found
+        = findValue(tag, "s:", "Source tag not found: ", "Missing end of tag: ", start, end);
+    if (found < 0)
+        return found;
+    if (end - start != sfiLength) {
+        debugTag("Wrong format of source tag: ", tag);
+        return -3;
+    }
+    return 0;
+}
+
+int UdpParserClass::checkLineTag(const QString &tag)
+{
+    int start = 0;
+    int end = 0;
+    const int found
+        = findValue(tag, "n:", "Line tag not found: ", "Missing end of tag: ", start, end);
+    if (found < 0)
+        return found;
+    bool isInteger = false;
+    const int line = tag.mid(start, end - start).toInt(&isInteger);
+    if (!isInteger) {
+        debugTag("Line number inside tag is not an integer: ", tag);
+        return -3;
+    }
+    if (line < lowestLineNumber || line > highestLineNumber) {
+        debugTag("Line number inside tag is out of range (1 - 999): ", tag);
+        return -4;
+    }
+    return 0;
+}
+
+int UdpParserClass::checkDestinationTag(const QString &tag)
+{
+    QString rest = tag;
+    int code = rest.indexOf(QLatin1String("d:"));
+    if (code < 0)
+        return 1;
+    while (code >= 0) {
+        const int end = valueEnd(rest, code + 2);
+        if (end < 0) {
+            debugTag("Missing end of tag: ", tag);
+            return -2;
+        }
+        if (end - code - 2 != sfiLength) {
+            debugTag("Wrong format of destination tag: ", tag);
+            return -3;
+        }
+        rest.remove(code, 2 + sfiLength);
+        code = rest.indexOf(QLatin1String("d:"));
+    }
+    return 0;
+}
+
+int UdpParserClass::checkCluster(const QString &tag, const char *code, const char *wrongFormat)
+{
+    int start = 0;
+    int end = 0;
+    const int found = findValue(tag, code, nullptr, "Missing end of cluster: ", start, end);
+    if (found < 0)
+        return found;
+    if (end - start > maxClusterLength) {
+        debugTag(wrongFormat, tag);
+        return -3;
+    }
+    return 0;
+}
+
+int UdpParserClass::checkDestinationCluster(const QString &tag)
+{
+    return checkCluster(tag, "x:", "Wrong format of destination cluster: ");
+}
+
+int UdpParserClass::checkSourceCluster(const QString &tag)
+{
+    return checkCluster(tag, "z:", "Wrong format of source cluster: ");
+}
+
+QStringList UdpParserClass::splitDatagram(QByteArray datagram)
+{
+    return textUpToNul(withoutHeaderNul(datagram)).split(QLatin1Char('\\'));
+}
+
+QString UdpParserClass::getTagBlock(QByteArray datagram)
+{
+    const QStringList pieces = splitDatagram(datagram);
+    if (pieces.size() <= 2)
+        return QString();
+    const QString &tag = pieces.at(pieces.size() - 2);
+    if (tag.contains(QLatin1String("s:")) && tag.contains(QLatin1String("n:")))
+        return tag;
+    return QString();
+}
+
+int UdpParserClass::checkDatagramSourceTag(const QByteArray &datagram)
+{
+    return checkSourceTag(getTagBlock(datagram));
+}
+
+int UdpParserClass::checkDatagramLineTag(const QByteArray &datagram)
+{
+    return checkLineTag(getTagBlock(datagram));
+}
+
+int UdpParserClass::checkDatagramDestinationTag(const QByteArray &datagram)
+{
+    return checkDestinationTag(getTagBlock(datagram));
+}
+
+int UdpParserClass::checkDatagramDestinationCluster(const QByteArray &datagram)
+{
+    return checkDestinationCluster(getTagBlock(datagram));
+}
+
+int UdpParserClass::checkDatagramSourceCluster(const QByteArray &datagram)
+{
+    return checkSourceCluster(getTagBlock(datagram));
+}
+
+int UdpParserClass::checkDatagramTagBlock(const QByteArray &datagram)
+{
+    if (checkDatagramSourceTag(datagram) < 0)
+        return -1;
+    if (checkDatagramDestinationTag(datagram) < 0)
+        return -2;
+    if (checkDatagramLineTag(datagram) < 0)
+        return -3;
+    return 0;
+}
+
+QString UdpParserClass::getSourceSfi(const QByteArray &datagram)
+{
+    if (checkDatagramSourceTag(datagram) < 0)
+        return QString();
+    const int code = datagram.indexOf("s:");
+    return QString::fromLatin1(datagram.mid(code + 2, sfiLength));
+}
+
+QStringList UdpParserClass::getDestinationSfis(const QByteArray &datagram)
+{
+    QStringList sfis;
+    if (checkDatagramDestinationTag(datagram) < 0)
+        return sfis;
+    // Only the first line is read; without a line end only the first byte.
+    QByteArray firstLine = datagram.left(datagram.indexOf("\r\n") + 2);
+    for (int code = firstLine.indexOf("d:"); code >= 0; code = firstLine.indexOf("d:")) {
+        sfis.append(QString::fromLatin1(firstLine.mid(code + 2, sfiLength)));
+        firstLine.remove(code, 2 + sfiLength);
+    }
+    return sfis;
+}
+
+// The value runs to the next parameter's code ("," and one letter before its
+// colon); a cluster that is the last parameter ends at the "*".
+QString UdpParserClass::getCluster(const QByteArray &datagram, const char *code)
+{
+    const int at = datagram.indexOf(code);
+    if (at < 0)
+        return QString();
+    const int start = at + 2;
+    const int colon = datagram.indexOf(':', start);
+    const int star = datagram.indexOf('*', start);
+    if (colon >= 0 && (star < 0 || colon < star))
+        return QString::fromLatin1(datagram.mid(start, qMax(0, colon - start - 2)));
+    if (star >= 0)
+        return QString::fromLatin1(datagram.mid(start, star - start));
+    return QString();
+}
+
+QString UdpParserClass::getDestinationCluster(const QByteArray &datagram)
+{
+    if (checkDatagramDestinationCluster(datagram) < 0)
+        return QString();
+    return getCluster(datagram, "x:");
+}
+
+QString UdpParserClass::getSourceCluster(const QByteArray &datagram)
+{
+    if (checkDatagramSourceCluster(datagram) < 0)
+        return QString();
+    return getCluster(datagram, "z:");
+}
+
+QString UdpParserClass::getLineNumber(const QByteArray &datagram)
+{
+    if (checkDatagramLineTag(datagram) < 0)
+        return QString();
+    const int start = datagram.indexOf("n:") + 2;
+    const int comma = datagram.indexOf(',', start);
+    const int star = datagram.indexOf('*', start);
+    int end = comma;
+    if (end < 0 || (star >= 0 && star < end))
+        end = star;
+    if (end < 0)
+        return QString();
+    return QString::fromLatin1(datagram.mid(start, end - start));
+}
+
+QString UdpParserClass::getGroupLineKey(const QByteArray &datagram)
+{
+    const QString tag = getTagBlock(datagram);
+    if (tag.isEmpty())
+        return QString();
+    const QString line = getLineNumber(datagram);
+    if (line.isEmpty())
+        return QString();
+    const int code = tag.indexOf(QLatin1String("g:"));
+    if (code < 0)
+        return QStringLiteral("1-1-1-") + line;
+    const int end = valueEnd(tag, code + 2);
+    if (end < 0)
+        return QString();
+    return tag.mid(code + 2, end - code - 2) + QLatin1Char('-') + line;
+}
+
+bool UdpParserClass::verifyTagBlockChecksums(const QByteArray &datagram)
+{
+    const QStringList pieces = splitDatagram(datagram);
+    for (int i = 1; i < pieces.size(); ++i) {
+        if (pieces.at(i).contains(QLatin1String("n:")) && verifyChecksum(pieces.at(i)) < 0)
+            return false;
+    }
+    return true;
+}
+
+bool UdpParserClass::isAcknowledgement(const QByteArray &datagram)
+{
+    return datagram.contains(ackText);
+}
+
+bool UdpParserClass::isSerializedData(const QByteArray &datagram)
+{
+    return datagram.contains("t:pzvq");
+}
+
+QString UdpParserClass::getAcknowledgedTag(const QByteArray &datagram)
+{
+    const int at = datagram.indexOf(ackText);
+    if (at < 0)
+        return QString();
+    const int start = at + ackText.size();
+    const int star = datagram.indexOf('*', start);
+    if (star < 0)
+        return QString();
+    return QString::fromLatin1(datagram.mid(start, star - start));
+}
+
+bool UdpParserClass::isSourceSfiInList(const QByteArray &datagram, const QStringList &sfis)
+{
+    if (checkDatagramSourceTag(datagram) < 0)
+        return false;
+    return sfis.contains(getSourceSfi(datagram));
+}
+
+bool UdpParserClass::isDestinedFor(const QByteArray &datagram, const QString &sfi)
+{
+    const QStringList destinations = getDestinationSfis(datagram);
+    return destinations.isEmpty() || destinations.contains(sfi);
+}
+
+int UdpParserClass::checkSourceAndDestination(
+    const QByteArray &datagram, const QString &sfi, const QStringList &sourceSfis)
+{
+    if (!isDestinedFor(datagram, sfi))
+        return -1;
+    if (!isSourceSfiInList(datagram, sourceSfis))
+        return -2;
+    return 0;
+}
+
+void UdpParserClass::removeDestinationFromDatagram(QByteArray &datagram, const QString &sfi)
+{
+    if (sfi.isEmpty())
+        return;
+    const QByteArray parameter = "d:" + sfi.toLatin1();
+    for (int at = datagram.indexOf(parameter); at >= 0; at = datagram.indexOf(parameter)) {
+        datagram.remove(at, parameter.size());
+        if (at > 0 && datagram.at(at - 1) == ',' && at < datagram.size()
+            && (datagram.at(at) == '*' || datagram.at(at) == ',')) {
+            --at;
+            datagram.remove(at, 1);
+        }
+        const int star = datagram.indexOf('*', at);
+        if (star < 0)
+            continue;
+        const int backslash = datagram.lastIndexOf('\\', star);
+        if (backslash < 0 || star + 2 >= datagram.size())
+            continue;
+        const QByteArray sum
+            = checksum(datagram.mid(backslash + 1, star - backslash - 1)).toLatin1();
+        datagram[star + 1] = sum.at(0);
+        datagram[star + 2] = sum.at(1);
+    }
+}
+
+QByteArray UdpParserClass::addDestinationToDatagram(QByteArray datagram, const QString &sfi)
+{
+    if (!getDestinationSfis(datagram).isEmpty())
+        return datagram;
+    QStringList pieces = splitDatagram(datagram);
+    pieces.removeFirst();
+    for (int i = 0; i < pieces.size(); i += 2) {
+        QString &tag = pieces[i];
+        const int line = tag.indexOf(QLatin1String("n:"));
+        if (line < 0)
+            return QByteArray();
+        tag.insert(line, QStringLiteral("d:") + sfi + QLatin1Char(','));
+        const int star = tag.indexOf(QLatin1Char('*'));
+        if (star >= 0)
+            tag.truncate(star);
+        tag += QLatin1Char('*') + checksum(tag);
+    }
+    QByteArray result = '\\' + pieces.join(QLatin1Char('\\')).toLatin1();
+    prependHeader(result, QString::fromLatin1(NMEA_DATAGRAM_HEADER));
+    return result;
+}

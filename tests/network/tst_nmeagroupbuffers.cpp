@@ -1,0 +1,229 @@
+#include "network/nmeainputbuffer.h"
+#include "network/udpdatagramrecord.h"
+
+#include "datagramfixture.h"
+#include "nmea/errorlogger.h"
+#include "vgrtestmain.h"
+
+using namespace datagramfixture;
+
+// Reassembly of received sentence groups: every group whole, in sentence
+// order and once, whatever the network did to its datagrams.
+class TstNmeaGroupBuffers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void reassemblesInAnyOrder_data();
+    void reassemblesInAnyOrder();
+    void ordersLinesAcrossDatagrams();
+    void serializedGroupAndClusters();
+    void repeatIsAcknowledgedNotDeliveredAgain();
+    void sameIdentifierFromTwoSources();
+    void nextGroupWithReusedIdentifier();
+    void incompleteGroupTimesOut();
+    void datagramWithoutSentences();
+    void recordValidity_data();
+    void recordValidity();
+
+private:
+    static void tick(NmeaInputBuffer &buffer, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            QMetaObject::invokeMethod(&buffer, "groupTimedOut");
+    }
+    static UdpDatagramRecord record(const QString &tag, const QString &body)
+    {
+        return UdpDatagramRecord(datagram(tag, sentence(body)), QStringList());
+    }
+    static QStringList sentences(const QStringList &bodies)
+    {
+        QStringList result;
+        for (const QString &body : bodies)
+            result.append(sentence(body));
+        return result;
+    }
+};
+
+void TstNmeaGroupBuffers::init()
+{
+    ErrorLogger::instance()->resetAll();
+}
+
+void TstNmeaGroupBuffers::reassemblesInAnyOrder_data()
+{
+    QTest::addColumn<QVector<int>>("arrival");
+    QTest::newRow("in order") << QVector<int> { 1, 2, 3 };
+    QTest::newRow("reversed") << QVector<int> { 3, 2, 1 };
+    QTest::newRow("last first") << QVector<int> { 3, 1, 2 };
+    QTest::newRow("middle last") << QVector<int> { 1, 3, 2 };
+}
+
+void TstNmeaGroupBuffers::reassemblesInAnyOrder()
+{
+    QFETCH(QVector<int>, arrival);
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    for (int number : arrival) {
+        QCOMPARE(parse.count(), 0);
+        buffer.addDatagram(
+            record(QString("g:%1-3-5,s:AB0001,d:SD0109,n:%2").arg(number).arg(40 + number),
+                QString("SDTXT,%1").arg(number)));
+    }
+    QCOMPARE(parse.count(), 1);
+    const NmeaGroupInfo group = parse.at(0).at(0).value<NmeaGroupInfo>();
+    QCOMPARE(group.sentences(), sentences({ "SDTXT,1", "SDTXT,2", "SDTXT,3" }));
+    QCOMPARE(group.sourceSfi(), QString("AB0001"));
+    QCOMPARE(group.destinationSfis(), QStringList { "SD0109" });
+    QCOMPARE(group.port(), UDP);
+    QCOMPARE(group.messageType(), int(OrdinaryNmea));
+}
+
+// A datagram holds several lines; their sentence numbers decide the order.
+void TstNmeaGroupBuffers::ordersLinesAcrossDatagrams()
+{
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    const QByteArray second = header() + line("g:3-4-8,s:AB0001,n:13", sentence("C"))
+        + line("g:4-4-8,s:AB0001,n:14", sentence("D"));
+    const QByteArray first = header() + line("g:1-4-8,s:AB0001,n:11", sentence("A"))
+        + line("g:2-4-8,s:AB0001,n:12", sentence("B"));
+    buffer.addDatagram(UdpDatagramRecord(second, {}));
+    buffer.addDatagram(UdpDatagramRecord(first, {}));
+    QCOMPARE(parse.count(), 1);
+    QCOMPARE(
+        parse.at(0).at(0).value<NmeaGroupInfo>().sentences(), sentences({ "A", "B", "C", "D" }));
+}
+
+void TstNmeaGroupBuffers::serializedGroupAndClusters()
+{
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    buffer.addDatagram(record("g:1-1-6,s:AB0001,n:3,t:pzvqruntime", "PZVQAVG,Type_Runtime"));
+    buffer.addDatagram(record("g:1-1-7,s:AB0001,d:SD0109,x:Nav,z:Bridge,n:4", "SDALF,1"));
+    QCOMPARE(parse.count(), 2);
+    QCOMPARE(parse.at(0).at(0).value<NmeaGroupInfo>().messageType(), int(SerializedData));
+    const NmeaGroupInfo alert = parse.at(1).at(0).value<NmeaGroupInfo>();
+    QCOMPARE(alert.messageType(), int(OrdinaryNmea));
+    QCOMPARE(alert.xTag(), QString("Nav"));
+    QCOMPARE(alert.zTag(), QString("Bridge"));
+}
+
+// The sender repeats a settings group when our acknowledgement was lost: it
+// must be acknowledged again, but a mark applied twice is a second mark.
+void TstNmeaGroupBuffers::repeatIsAcknowledgedNotDeliveredAgain()
+{
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    QSignalSpy ack(&buffer, &NmeaInputBuffer::emitAckSignal);
+    const UdpDatagramRecord first = record("g:1-2-17,s:AB0001,n:41,t:pzvqsetup", "PZVQAVG,M1");
+    const UdpDatagramRecord second = record("g:2-2-17,s:AB0001,n:42,t:pzvqsetup", "PZVQAVG,M2");
+    buffer.addDatagram(first);
+    buffer.addDatagram(first);
+    buffer.addDatagram(second);
+    QCOMPARE(parse.count(), 1);
+    tick(buffer, 20);
+    buffer.addDatagram(second);
+    buffer.addDatagram(first);
+    QCOMPARE(parse.count(), 1);
+    QCOMPARE(ack.count(), 5);
+    QCOMPARE(ack.at(0), (QVariantList { "1-2-17-41", "AB0001" }));
+    QCOMPARE(ack.at(4), (QVariantList { "1-2-17-41", "AB0001" }));
+
+    // Past the reassembly window the group is forgotten.
+    tick(buffer, 2);
+    QCOMPARE(buffer.getGroupCount(), 0);
+}
+
+void TstNmeaGroupBuffers::sameIdentifierFromTwoSources()
+{
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    buffer.addDatagram(record("g:1-2-5,s:AB0001,n:1", "A1"));
+    buffer.addDatagram(record("g:2-2-5,s:CD0002,n:1", "C2"));
+    QCOMPARE(parse.count(), 0);
+    QCOMPARE(buffer.getGroupCount(), 2);
+    buffer.addDatagram(record("g:1-2-5,s:CD0002,n:2", "C1"));
+    QCOMPARE(parse.count(), 1);
+    QCOMPARE(parse.at(0).at(0).value<NmeaGroupInfo>().sentences(), sentences({ "C1", "C2" }));
+    QCOMPARE(parse.at(0).at(0).value<NmeaGroupInfo>().sourceSfi(), QString("CD0002"));
+}
+
+// Group identifiers wrap at 99, so a busy sender reuses one within the
+// reassembly window; the new group must not join the delivered one.
+void TstNmeaGroupBuffers::nextGroupWithReusedIdentifier()
+{
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    buffer.addDatagram(record("g:1-1-5,s:AB0001,n:1", "FIRST"));
+    buffer.addDatagram(record("g:1-1-5,s:AB0001,n:100", "NEXT"));
+    QCOMPARE(parse.count(), 2);
+    QCOMPARE(parse.at(1).at(0).value<NmeaGroupInfo>().sentences(), sentences({ "NEXT" }));
+}
+
+void TstNmeaGroupBuffers::incompleteGroupTimesOut()
+{
+    NmeaInputBuffer buffer;
+    QCOMPARE(buffer.tickInterval(), 1000);
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    buffer.addDatagram(record("g:1-2-9,s:AB0001,n:7", "A"));
+    tick(buffer, 21);
+    QCOMPARE(buffer.getGroupCount(), 1);
+    tick(buffer, 1);
+    QCOMPARE(buffer.getGroupCount(), 0);
+    buffer.addDatagram(record("g:2-2-9,s:AB0001,n:8", "B"));
+    QCOMPARE(parse.count(), 0);
+    QCOMPARE(ErrorLogger::instance()->nmeaErrorTotal(UDP), 0);
+}
+
+void TstNmeaGroupBuffers::datagramWithoutSentences()
+{
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    QSignalSpy logged(&buffer, &NmeaInputBuffer::udpNmeaDatagramError);
+    const QByteArray ais = datagram("s:AB0001,n:7", "!AIVDM,1,1,,A,13aG?P,0*00\r\n");
+    buffer.addDatagram(UdpDatagramRecord(ais, {}));
+    QCOMPARE(parse.count(), 0);
+    QCOMPARE(ErrorLogger::instance()->nmeaErrorCount(2, UDP), 1);
+    QCOMPARE(ErrorLogger::instance()->nmeaOverUdpErrorCount(76), 1);
+    QCOMPARE(logged.count(), 1);
+    QCOMPARE(logged.at(0).at(0).toInt(), 76);
+    QCOMPARE(logged.at(0).at(1).toString(), QString("UdPbC"));
+    tick(buffer, 22);
+    QCOMPARE(buffer.getGroupCount(), 0);
+}
+
+void TstNmeaGroupBuffers::recordValidity_data()
+{
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("settings");
+    const QString s = sentence("PZVQAVG,Type_Setup");
+    QTest::newRow("settings") << datagram("g:1-1-3,s:AB0001,n:9,t:pzvqsetup", s) << "1-1-3-9"
+                              << true << true;
+    QTest::newRow("no group") << datagram("s:AB0001,n:9", s) << "1-1-1-9" << true << false;
+    QTest::newRow("short group value")
+        << datagram("g:1-2,s:AB0001,n:9", s) << "1-2-9" << false << false;
+    QByteArray corrupt = datagram("g:1-1-3,s:AB0001,n:9", s);
+    corrupt.replace("n:9", "n:8");
+    QTest::newRow("wrong checksum") << corrupt << "1-1-3-8" << false << false;
+    QTest::newRow("no line") << datagram("g:1-1-3,s:AB0001", s) << "" << false << false;
+}
+
+void TstNmeaGroupBuffers::recordValidity()
+{
+    QFETCH(QByteArray, datagram);
+    QFETCH(QString, key);
+    QFETCH(bool, valid);
+    QFETCH(bool, settings);
+    const UdpDatagramRecord record(datagram, {});
+    QCOMPARE(record.groupKey(), key);
+    QCOMPARE(record.isValid(), valid);
+    QCOMPARE(record.isSettingsDatagram(), settings);
+    QCOMPARE(record.tickCount(), -1);
+}
+
+VGR_TEST_MAIN(TstNmeaGroupBuffers)
+#include "tst_nmeagroupbuffers.moc"
