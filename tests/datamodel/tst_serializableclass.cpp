@@ -64,7 +64,7 @@ std::unique_ptr<DemoSetup> TstSerializableClass::workedExample()
     setup->setGain(5);
     setup->setOffset(2.0);
     setup->setLabel(QStringLiteral("Aft"));
-    setup->setLevels({1, 2, 3});
+    setup->setLevels({ 1, 2, 3 });
     setup->Sub()->setMode(1);
     setup->Sub()->setNote(QString());
     return setup;
@@ -92,9 +92,9 @@ void TstSerializableClass::workedExampleReadBack()
     QCOMPARE(second.Gain(), 5);
     QCOMPARE(second.Offset(), 2.0);
     QCOMPARE(second.Label(), QString("Aft"));
-    QCOMPARE(second.Levels(), (QList<int>{1, 2, 3}));
+    QCOMPARE(second.Levels(), (QList<int> { 1, 2, 3 }));
     QCOMPARE(second.Sub()->Mode(), 1);
-    for (const char *name : {"Gain", "Offset", "Label", "Levels"})
+    for (const char *name : { "Gain", "Offset", "Label", "Levels" })
         QVERIFY2(second.isPropertyValid(name), name);
     QVERIFY(second.Sub()->isPropertyValid("Mode"));
     // An empty value marks the property invalid; listeners hear of it
@@ -130,8 +130,8 @@ void TstSerializableClass::doubles()
 void TstSerializableClass::joiners()
 {
     QCOMPARE(serializeIntList({}), QString());
-    QCOMPARE(serializeIntList({-1, 0, 7}), QString("-1;0;7"));
-    QCOMPARE(serializeStringList({"a", "", "b"}), QString("a;;b"));
+    QCOMPARE(serializeIntList({ -1, 0, 7 }), QString("-1;0;7"));
+    QCOMPARE(serializeStringList({ "a", "", "b" }), QString("a;;b"));
     QCOMPARE(serializeStringList({}), QString());
 
     DemoSetup setup;
@@ -141,8 +141,8 @@ void TstSerializableClass::joiners()
     DemoSub first(nullptr, QStringLiteral("First"));
     DemoSub second(nullptr, QStringLiteral("Second"));
     first.setMode(3);
-    QCOMPARE(serializeSerializableClassList({&first, &second}),
-             QString("Type_Setup,Mode=3,Note=;Type_Setup,Mode=0,Note="));
+    QCOMPARE(serializeSerializableClassList({ &first, &second }),
+        QString("Type_Setup,Mode=3,Note=;Type_Setup,Mode=0,Note="));
 }
 
 void TstSerializableClass::rootWithoutProperties()
@@ -157,19 +157,19 @@ void TstSerializableClass::unsupportedValues()
 {
     UnsupportedLeaf leaf;
     QTest::ignoreMessage(QtDebugMsg,
-                         "Serialization is not possible! TODO: write appropriate else if "
-                         "statement to support QList<type>!");
+        "Serialization is not possible! TODO: write appropriate else if "
+        "statement to support QList<type>!");
     QVERIFY_EXCEPTION_THROWN(leaf.serialize(), TextError);
 
     ObjectListHolder holder;
     DemoSub item(nullptr, QStringLiteral("Item"));
     QObject plain;
-    holder.setItems({&item});
+    holder.setItems({ &item });
     QCOMPARE(holder.serialize(), QString("Type_Setup,SerClassList=Items,Type_Setup,Mode=0,Note="));
-    holder.setItems({&item, &plain});
+    holder.setItems({ &item, &plain });
     QTest::ignoreMessage(QtDebugMsg,
-                         "Serialization is not possible, TODO: write appropriate else if "
-                         "statement to support list[i] type!");
+        "Serialization is not possible, TODO: write appropriate else if "
+        "statement to support list[i] type!");
     try {
         holder.serialize();
         QFAIL("a list item that is no data object must stop the writer");
@@ -211,12 +211,10 @@ void TstSerializableClass::readerResults_data()
     QTest::newRow("empty text") << "" << false << 0 << 0;
     QTest::newRow("trailing comma") << "Type_Setup,Gain=4,Offset=1.00," << false << 4 << 0;
     QTest::newRow("piece without =") << "Gain=4,Offset,Label=x" << false << 4 << 0;
-    QTest::newRow("order does not matter")
-        << "SerializableClass1=Sub,Mode=3" << true << 0 << 3;
+    QTest::newRow("order does not matter") << "SerializableClass1=Sub,Mode=3" << true << 0 << 3;
     QTest::newRow("unknown names skipped") << "Nothing=1,Gain=4,objectName=x" << true << 4 << 0;
     QTest::newRow("failing child fails at once")
-        << "SerializableClass1=Sub,Mode=3,broken,SerializableClass1=Sub,Mode=9" << false << 0
-        << 3;
+        << "SerializableClass1=Sub,Mode=3,broken,SerializableClass1=Sub,Mode=9" << false << 0 << 3;
 }
 
 void TstSerializableClass::readerResults()
@@ -235,8 +233,8 @@ void TstSerializableClass::readerResults()
 void TstSerializableClass::missingChildLosesOnlyItsPieces()
 {
     DemoSetup setup;
-    QVERIFY(setup.deserialize(
-        "Type_Setup,Gain=7,SerializableClass1=Missing,Mode=4,Note=x,SerializableClass1=Sub,Mode=6"));
+    QVERIFY(setup.deserialize("Type_Setup,Gain=7,SerializableClass1=Missing,Mode=4,Note=x,"
+                              "SerializableClass1=Sub,Mode=6"));
     QCOMPARE(setup.Gain(), 7);
     QCOMPARE(setup.Sub()->Mode(), 6);
     QVERIFY(setup.Sub()->Note().isEmpty());
@@ -245,7 +243,8 @@ void TstSerializableClass::missingChildLosesOnlyItsPieces()
 void TstSerializableClass::plainPieceAfterChildGoesToChild()
 {
     DemoSetup setup;
-    QVERIFY(setup.deserialize("SerializableClass1=Sub,Mode=2,Gain=9,SerializableClass2=Deep,Mode=3"));
+    QVERIFY(
+        setup.deserialize("SerializableClass1=Sub,Mode=2,Gain=9,SerializableClass2=Deep,Mode=3"));
     QCOMPARE(setup.Gain(), 0);
     QVERIFY(!setup.isPropertyValid("Gain"));
     // A deeper marker stays among the child's pieces; the child has no such
@@ -334,7 +333,7 @@ void TstSerializableClass::largeTreeRoundTrip()
     QVERIFY(record.startsWith("Type_Setup,SerializableClass1=Group0,SerializableClass2=Leaf0,I0="));
     QCOMPARE(record.count("SerializableClass2="), LargeSetup::leafCount);
     QCOMPARE(record.count('=') - record.count("SerializableClass"),
-             LargeSetup::leafCount * LargeLeaf::valueCount);
+        LargeSetup::leafCount * LargeLeaf::valueCount);
 
     LargeSetup target;
     QVERIFY(target.deserialize(record));
@@ -348,8 +347,9 @@ void TstSerializableClass::unnamedObjectRefused()
 {
     QObject parent;
     parent.setObjectName("Holder");
-    QTest::ignoreMessage(QtDebugMsg, "ValidatedObject::ValidatedObject - Object name not set for "
-                                     "serializable class. Parent is: Holder");
+    QTest::ignoreMessage(QtDebugMsg,
+        "ValidatedObject::ValidatedObject - Object name not set for "
+        "serializable class. Parent is: Holder");
     try {
         DemoSub sub(&parent, QStringLiteral("UNINITIALIZED"));
         QFAIL("an unnamed data object must not exist");

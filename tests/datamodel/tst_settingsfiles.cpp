@@ -46,9 +46,7 @@ class HookedContainer : public SetupSerializableClass
     Q_OBJECT
 
 public:
-    HookedContainer(QObject *parent, const QString &name) : SetupSerializableClass(parent, name)
-    {
-    }
+    HookedContainer(QObject *parent, const QString &name) : SetupSerializableClass(parent, name) { }
     void onDefaultValuesSet() override { ++hookCalls; }
     int hookCalls = 0;
 };
@@ -56,16 +54,16 @@ public:
 // Root, Container with leaves A and B, and the leaf C directly below Root.
 struct WalkTree
 {
-    HookedContainer root {nullptr, QStringLiteral("Root")};
-    HookedContainer container {&root, QStringLiteral("Container")};
-    HookedSub a {&container, QStringLiteral("A")};
-    HookedSub b {&container, QStringLiteral("B")};
-    HookedSub c {&root, QStringLiteral("C")};
+    HookedContainer root { nullptr, QStringLiteral("Root") };
+    HookedContainer container { &root, QStringLiteral("Container") };
+    HookedSub a { &container, QStringLiteral("A") };
+    HookedSub b { &container, QStringLiteral("B") };
+    HookedSub c { &root, QStringLiteral("C") };
 
     void setAll(int mode, const QString &note)
     {
-        for (DemoSub *leaf : {static_cast<DemoSub *>(&a), static_cast<DemoSub *>(&b),
-                              static_cast<DemoSub *>(&c)}) {
+        for (DemoSub *leaf : { static_cast<DemoSub *>(&a), static_cast<DemoSub *>(&b),
+                 static_cast<DemoSub *>(&c) }) {
             leaf->setMode(mode);
             leaf->setNote(note);
         }
@@ -157,9 +155,9 @@ void TstSettingsFiles::missingFileKeepsDefaults()
 {
     WalkTree tree;
     tree.root.setDefaultValuesFromClassInfo_RecursivelyForAllChildren({});
-    for (const char *name : {"A", "B", "C"})
-        QTest::ignoreMessage(QtDebugMsg, qPrintable("Problem opening file for reading: "
-                                                    + directory + "JB_" + name + ".txt"));
+    for (const char *name : { "A", "B", "C" })
+        QTest::ignoreMessage(QtDebugMsg,
+            qPrintable("Problem opening file for reading: " + directory + "JB_" + name + ".txt"));
     tree.root.readAllFromFiles({});
     QCOMPARE(tree.a.Mode(), 1);
     QCOMPARE(tree.c.Mode(), 1);
@@ -206,7 +204,7 @@ void TstSettingsFiles::excludedNamesNotRead()
 {
     writeFileText("JB_Sub.txt", "Mode=7,Note=x");
     DemoSub sub(nullptr, QStringLiteral("Sub"));
-    sub.readOwnFile({"Mode", "note"});
+    sub.readOwnFile({ "Mode", "note" });
     QCOMPARE(sub.Mode(), 0);
     QCOMPARE(sub.Note(), QString("x"));
 }
@@ -257,7 +255,7 @@ void TstSettingsFiles::onlyLeavesHaveFiles()
     QVERIFY(QDir(directory).entryList(QDir::Files).isEmpty());
     tree.root.saveAllToFiles();
     QCOMPARE(QDir(directory).entryList(QDir::Files),
-             (QStringList{"JB_A.txt", "JB_B.txt", "JB_C.txt"}));
+        (QStringList { "JB_A.txt", "JB_B.txt", "JB_C.txt" }));
     QCOMPARE(fileText("JB_B.txt"), QString("Mode=0,Note="));
 }
 
@@ -273,8 +271,8 @@ void TstSettingsFiles::unwritableDirectoryKeepsOldFile()
     const bool superuser = geteuid() == 0;
     if (superuser)
         QVERIFY(seteuid(65534) == 0);
-    QTest::ignoreMessage(QtDebugMsg,
-                         qPrintable("Problem opening file for writing: " + directory + "JB_Sub.txt"));
+    QTest::ignoreMessage(
+        QtDebugMsg, qPrintable("Problem opening file for writing: " + directory + "JB_Sub.txt"));
     sub.saveToFile();
     if (superuser)
         QVERIFY(seteuid(0) == 0);
@@ -289,23 +287,38 @@ void TstSettingsFiles::defaultText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("given") << "type=value name=Brightness validator=int;0;255 defaultValue=128"
                            << "128";
-    QTest::newRow("text") << "defaultValue=NOT_DEFINED" << "NOT_DEFINED";
+    QTest::newRow("text") << "defaultValue=NOT_DEFINED"
+                          << "NOT_DEFINED";
     QTest::newRow("enum") << "type=enum name=RequestAvailableSetupsList enumList=Ignore;Request"
                           << "0";
-    QTest::newRow("enum kinds") << "type=enumWithDifferentUnits" << "0";
-    QTest::newRow("value from enum") << "type=valueFromEnum" << "0";
-    QTest::newRow("numeric value") << "type=value" << "0";
-    QTest::newRow("not numeric") << "type=value isNumeric=false" << "-/-";
-    QTest::newRow("not numeric, other case") << "TYPE=Value ISNUMERIC=False" << "-/-";
-    QTest::newRow("numeric true") << "type=value isNumeric=true" << "0";
-    QTest::newRow("other kind") << "type=runtime" << "";
-    QTest::newRow("nothing") << "" << "";
-    QTest::newRow("empty default") << "type=value defaultValue=" << "";
-    QTest::newRow("key in any case") << "DEFAULTVALUE=3" << "3";
-    QTest::newRow("last one counts") << "defaultValue=1 defaultValue=2" << "2";
-    QTest::newRow("second = drops rest") << "defaultValue=a=b" << "a";
-    QTest::newRow("double spaces") << "type=value  defaultValue=4" << "4";
-    QTest::newRow("default before kind") << "defaultValue=5 type=enum" << "5";
+    QTest::newRow("enum kinds") << "type=enumWithDifferentUnits"
+                                << "0";
+    QTest::newRow("value from enum") << "type=valueFromEnum"
+                                     << "0";
+    QTest::newRow("numeric value") << "type=value"
+                                   << "0";
+    QTest::newRow("not numeric") << "type=value isNumeric=false"
+                                 << "-/-";
+    QTest::newRow("not numeric, other case") << "TYPE=Value ISNUMERIC=False"
+                                             << "-/-";
+    QTest::newRow("numeric true") << "type=value isNumeric=true"
+                                  << "0";
+    QTest::newRow("other kind") << "type=runtime"
+                                << "";
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("empty default") << "type=value defaultValue="
+                                   << "";
+    QTest::newRow("key in any case") << "DEFAULTVALUE=3"
+                                     << "3";
+    QTest::newRow("last one counts") << "defaultValue=1 defaultValue=2"
+                                     << "2";
+    QTest::newRow("second = drops rest") << "defaultValue=a=b"
+                                         << "a";
+    QTest::newRow("double spaces") << "type=value  defaultValue=4"
+                                   << "4";
+    QTest::newRow("default before kind") << "defaultValue=5 type=enum"
+                                         << "5";
 }
 
 void TstSettingsFiles::defaultText()
@@ -318,7 +331,7 @@ void TstSettingsFiles::defaultText()
 void TstSettingsFiles::defaultsFromMetadata()
 {
     DemoLocal preset(nullptr, QStringLiteral("Preset"));
-    preset.setDefaultValueFromClassInfo({"Label"});
+    preset.setDefaultValueFromClassInfo({ "Label" });
     QCOMPARE(preset.Brightness(), 128);
     QCOMPARE(preset.Label(), QString());
     QCOMPARE(preset.Factor(), 1.5);
@@ -342,12 +355,12 @@ void TstSettingsFiles::incorrectDefaults()
         QCOMPARE(QString(error), QString("Incorrect defaultValue for serializable class property"));
     }
     QCOMPARE(bad.Count(), 3);
-    bad.setDefaultValueFromClassInfo({"Other"});
+    bad.setDefaultValueFromClassInfo({ "Other" });
 
     ListLeaf list;
     QTest::ignoreMessage(QtDebugMsg, "Incorrect defaultValue for property Levels");
-    QVERIFY_EXCEPTION_THROWN(list.setDefaultValuesFromClassInfo_RecursivelyForAllChildren({}),
-                             TextError);
+    QVERIFY_EXCEPTION_THROWN(
+        list.setDefaultValuesFromClassInfo_RecursivelyForAllChildren({}), TextError);
 }
 
 void TstSettingsFiles::defaultWalk_data()
@@ -356,10 +369,10 @@ void TstSettingsFiles::defaultWalk_data()
     QTest::addColumn<QStringList>("excluded");
     QTest::addColumn<QString>("kept");
     QTest::newRow("no entry") << "" << QStringList() << "";
-    QTest::newRow("list on leaf") << "C" << QStringList{"Mode"} << "C.Mode";
+    QTest::newRow("list on leaf") << "C" << QStringList { "Mode" } << "C.Mode";
     QTest::newRow("empty list on leaf") << "C" << QStringList() << "C";
     QTest::newRow("empty list on container") << "Container" << QStringList() << "AB";
-    QTest::newRow("list on container") << "Container" << QStringList{"Mode"} << "";
+    QTest::newRow("list on container") << "Container" << QStringList { "Mode" } << "";
 }
 
 void TstSettingsFiles::defaultWalk()
@@ -376,11 +389,12 @@ void TstSettingsFiles::defaultWalk()
         map.insert(&tree.container, excluded);
     if (entry == "Container" && !excluded.isEmpty()) {
         QTest::ignoreMessage(QtDebugMsg,
-                             "WRONG PARAMETERS GIVEN TO ***SerializableClass::setDefaultValuesFrom"
-                             "ClassInfo_RecursivelyForAllChildren***, Check implementation of "
-                             "this function!");
-        QTest::ignoreMessage(QtDebugMsg, "\n\nSETUP NAME: Container\nEXCLUDED PROPERTIES: "
-                                         "(\"Mode\")\n\n");
+            "WRONG PARAMETERS GIVEN TO ***SerializableClass::setDefaultValuesFrom"
+            "ClassInfo_RecursivelyForAllChildren***, Check implementation of "
+            "this function!");
+        QTest::ignoreMessage(QtDebugMsg,
+            "\n\nSETUP NAME: Container\nEXCLUDED PROPERTIES: "
+            "(\"Mode\")\n\n");
     }
     tree.root.setDefaultValuesFromClassInfo_RecursivelyForAllChildren(map);
 
@@ -404,10 +418,11 @@ void TstSettingsFiles::readingWalk()
     WalkTree tree;
     ExclusionMap map;
     map.insert(&tree.c, {});
-    map.insert(&tree.container, {"Note"});
-    QTest::ignoreMessage(QtDebugMsg, "WRONG PARAMETERS GIVEN TO ***SerializableClass::"
-                                     "readAllChildrenFromFiles***, Check implementation of this "
-                                     "function!");
+    map.insert(&tree.container, { "Note" });
+    QTest::ignoreMessage(QtDebugMsg,
+        "WRONG PARAMETERS GIVEN TO ***SerializableClass::"
+        "readAllChildrenFromFiles***, Check implementation of this "
+        "function!");
     tree.root.readAllFromFiles(map);
     QCOMPARE(tree.a.Mode(), 5);
     QCOMPARE(tree.b.Note(), QString("saved"));

@@ -33,9 +33,9 @@ void TstSinglePropertyRecords::building_data()
                                   << "Type_Setup,SingleProperty,DemoSetup,Offset=2";
     QTest::newRow("double") << false << "Offset" << QVariant(12.5)
                             << "Type_Setup,SingleProperty,DemoSetup,Offset=12.5";
-    QTest::newRow("int list") << false << "Levels" << QVariant::fromValue(QList<int>{1, 2, 3})
+    QTest::newRow("int list") << false << "Levels" << QVariant::fromValue(QList<int> { 1, 2, 3 })
                               << "Type_Setup,SingleProperty,DemoSetup,Levels=1;2;3";
-    QTest::newRow("text list") << false << "Label" << QVariant(QStringList{"a", "", "b"})
+    QTest::newRow("text list") << false << "Label" << QVariant(QStringList { "a", "", "b" })
                                << "Type_Setup,SingleProperty,DemoSetup,Label=a;;b";
     QTest::newRow("empty text") << true << "Note" << QVariant(QString())
                                 << "Type_Setup,SingleProperty,DemoSetup,Sub,Note=";
@@ -63,13 +63,13 @@ void TstSinglePropertyRecords::building()
 void TstSinglePropertyRecords::buildingUnknownNameThrows()
 {
     DemoSetup setup;
-    for (const char *name : {"Missing", "objectName"}) {
-        QTest::ignoreMessage(QtDebugMsg,
-                             "NO SUCH PROPERTY: SerializableClass::serializeSingleProperty");
-        QVERIFY_EXCEPTION_THROWN(setup.SerializableClass::serializeSingleProperty(name, 1),
-                                 TextError);
-        QTest::ignoreMessage(QtDebugMsg,
-                             "NO SUCH PROPERTY: SerializableClass::serializeSingleProperty");
+    for (const char *name : { "Missing", "objectName" }) {
+        QTest::ignoreMessage(
+            QtDebugMsg, "NO SUCH PROPERTY: SerializableClass::serializeSingleProperty");
+        QVERIFY_EXCEPTION_THROWN(
+            setup.SerializableClass::serializeSingleProperty(name, 1), TextError);
+        QTest::ignoreMessage(
+            QtDebugMsg, "NO SUCH PROPERTY: SerializableClass::serializeSingleProperty");
         try {
             setup.SerializableClass::serializeCurrentValue(name);
             QFAIL("no record for a property that does not exist");
@@ -91,28 +91,43 @@ void TstSinglePropertyRecords::applying_data()
     QTest::newRow("path to child") << "root" << toSub << "Sub" << true << 0 << 5;
     QTest::newRow("child hands record to root") << "sub" << toSub << "Sub" << true << 0 << 5;
     QTest::newRow("other root refuses") << "runtime" << toSub << "" << false << 0 << 0;
-    QTest::newRow("own property") << "root" << "Type_SetupNoAck,SingleProperty,DemoSetup,Gain=4"
+    QTest::newRow("own property") << "root"
+                                  << "Type_SetupNoAck,SingleProperty,DemoSetup,Gain=4"
                                   << "DemoSetup" << true << 4 << 0;
-    QTest::newRow("no kind and no path") << "sub" << "Type_Setup,Mode=7" << "Sub" << true << 0 << 7;
-    QTest::newRow("second = dropped") << "root" << "Type_Setup,SingleProperty,DemoSetup,Gain=4=9"
+    QTest::newRow("no kind and no path") << "sub"
+                                         << "Type_Setup,Mode=7"
+                                         << "Sub" << true << 0 << 7;
+    QTest::newRow("second = dropped") << "root"
+                                      << "Type_Setup,SingleProperty,DemoSetup,Gain=4=9"
                                       << "DemoSetup" << true << 4 << 0;
     QTest::newRow("missing child") << "root"
-                                   << "Type_Setup,SingleProperty,DemoSetup,Missing,Mode=5" << ""
-                                   << false << 0 << 0;
+                                   << "Type_Setup,SingleProperty,DemoSetup,Missing,Mode=5"
+                                   << "" << false << 0 << 0;
     QTest::newRow("path through plain property")
-        << "root" << "Type_Setup,SingleProperty,DemoSetup,Gain,Mode=5" << "" << false << 0 << 0;
-    QTest::newRow("no =") << "root" << "Type_Setup,SingleProperty,DemoSetup,Gain" << "" << false
-                          << 0 << 0;
-    QTest::newRow("unknown name") << "root" << "Type_Setup,SingleProperty,DemoSetup,Foo=1" << ""
-                                  << false << 0 << 0;
+        << "root"
+        << "Type_Setup,SingleProperty,DemoSetup,Gain,Mode=5"
+        << "" << false << 0 << 0;
+    QTest::newRow("no =") << "root"
+                          << "Type_Setup,SingleProperty,DemoSetup,Gain"
+                          << "" << false << 0 << 0;
+    QTest::newRow("unknown name") << "root"
+                                  << "Type_Setup,SingleProperty,DemoSetup,Foo=1"
+                                  << "" << false << 0 << 0;
     QTest::newRow("object name") << "root"
-                                 << "Type_Setup,SingleProperty,DemoSetup,objectName=x" << ""
-                                 << false << 0 << 0;
-    QTest::newRow("kind only") << "root" << "Type_Setup,SingleProperty" << "" << false << 0 << 0;
-    QTest::newRow("type only") << "root" << "Type_Setup" << "" << false << 0 << 0;
-    QTest::newRow("empty") << "sub" << "" << "" << false << 0 << 0;
-    QTest::newRow("path only") << "root" << "Type_Setup,SingleProperty,DemoSetup" << "" << false
-                               << 0 << 0;
+                                 << "Type_Setup,SingleProperty,DemoSetup,objectName=x"
+                                 << "" << false << 0 << 0;
+    QTest::newRow("kind only") << "root"
+                               << "Type_Setup,SingleProperty"
+                               << "" << false << 0 << 0;
+    QTest::newRow("type only") << "root"
+                               << "Type_Setup"
+                               << "" << false << 0 << 0;
+    QTest::newRow("empty") << "sub"
+                           << ""
+                           << "" << false << 0 << 0;
+    QTest::newRow("path only") << "root"
+                               << "Type_Setup,SingleProperty,DemoSetup"
+                               << "" << false << 0 << 0;
 }
 
 void TstSinglePropertyRecords::applying()
@@ -145,8 +160,8 @@ void TstSinglePropertyRecords::emptyValueInvalidates()
     setup.setLabel("Fore");
     setup.setPropertyValid("Label", true);
     QSignalSpy spy(&setup, &DemoSetup::LabelChanged);
-    const SinglePropertyResult result =
-        setup.applySingleProperty("Type_Setup,SingleProperty,DemoSetup,Label=");
+    const SinglePropertyResult result
+        = setup.applySingleProperty("Type_Setup,SingleProperty,DemoSetup,Label=");
     QVERIFY(result.second);
     QVERIFY(!setup.isPropertyValid("Label"));
     QCOMPARE(setup.Label(), QString("Fore"));
@@ -166,8 +181,8 @@ void TstSinglePropertyRecords::timestamps_data()
     QTest::newRow("none stored") << qint64(-1) << "Gain(-1)=5" << true << qint64(-1);
     QTest::newRow("none stored, below -1") << qint64(-1) << "Gain(-2)=5" << false << qint64(-1);
     QTest::newRow("no opening parenthesis") << qint64(100) << "Gain)(=5" << false << qint64(100);
-    QTest::newRow("refused value keeps time") << qint64(100) << "Gain(200)=x" << false
-                                              << qint64(100);
+    QTest::newRow("refused value keeps time")
+        << qint64(100) << "Gain(200)=x" << false << qint64(100);
 }
 
 void TstSinglePropertyRecords::timestamps()
@@ -184,8 +199,8 @@ void TstSinglePropertyRecords::timestamps()
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(" Timestamp too old: "));
     if (assignment.endsWith("=x"))
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Value not accepted"));
-    const SinglePropertyResult result =
-        setup.applySingleProperty("Type_Setup,SingleProperty,DemoSetup," + assignment);
+    const SinglePropertyResult result
+        = setup.applySingleProperty("Type_Setup,SingleProperty,DemoSetup," + assignment);
     QCOMPARE(result.second, applied);
     QCOMPARE(setup.Gain(), applied ? 5 : 1);
     QCOMPARE(setup.receivedTimestamp("Gain"), storedAfter);
@@ -195,8 +210,8 @@ void TstSinglePropertyRecords::trackingMarkerNotRead()
 {
     DemoRuntime runtime;
     runtime.setValidityChecked("UtcOffset", false);
-    QVERIFY(runtime.deserializeSingleProperty(
-        "Type_Runtime,SingleProperty,DemoRuntime,UtcOffset=5=T"));
+    QVERIFY(
+        runtime.deserializeSingleProperty("Type_Runtime,SingleProperty,DemoRuntime,UtcOffset=5=T"));
     QCOMPARE(runtime.UtcOffset(), 5);
     QVERIFY(runtime.isPropertyValid("UtcOffset"));
     QVERIFY(!runtime.isValidityChecked("UtcOffset"));

@@ -14,26 +14,32 @@
 // plain properties first, each with its metadata text in the same order,
 // child objects after them. Every write emits the change signal, also for an
 // unchanged value, as the data classes of the system do.
-#define DEMO_PROPERTY(Type, Name)                                                                \
-    Q_PROPERTY(Type Name READ Name WRITE set##Name NOTIFY Name##Changed)                       \
-public:                                                                                        \
-    Type Name() const { return m_##Name; }                                                     \
-    void set##Name(const Type &value)                                                          \
-    {                                                                                          \
-        m_##Name = value;                                                                      \
-        emit Name##Changed(m_##Name);                                                          \
-    }                                                                                          \
-    Q_SIGNAL void Name##Changed(Type value);                                                   \
-                                                                                               \
-private:                                                                                       \
+#define DEMO_PROPERTY(Type, Name)                                                                  \
+    Q_PROPERTY(Type Name READ Name WRITE set##Name NOTIFY Name##Changed)                           \
+public:                                                                                            \
+    Type Name() const                                                                              \
+    {                                                                                              \
+        return m_##Name;                                                                           \
+    }                                                                                              \
+    void set##Name(const Type &value)                                                              \
+    {                                                                                              \
+        m_##Name = value;                                                                          \
+        emit Name##Changed(m_##Name);                                                              \
+    }                                                                                              \
+    Q_SIGNAL void Name##Changed(Type value);                                                       \
+                                                                                                   \
+private:                                                                                           \
     Type m_##Name {};
 
-#define DEMO_CHILD(Type, Name)                                                                   \
-    Q_PROPERTY(Type *Name READ Name CONSTANT)                                                  \
-public:                                                                                        \
-    Type *Name() const { return m_##Name; }                                                    \
-                                                                                               \
-private:                                                                                       \
+#define DEMO_CHILD(Type, Name)                                                                     \
+    Q_PROPERTY(Type *Name READ Name CONSTANT)                                                      \
+public:                                                                                            \
+    Type *Name() const                                                                             \
+    {                                                                                              \
+        return m_##Name;                                                                           \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
     Type *m_##Name = new Type(this, QStringLiteral(#Name));
 
 // The child "Sub" of the demo settings root.
@@ -66,8 +72,7 @@ class DemoSetup : public SetupSerializableClass
 public:
     explicit DemoSetup(QObject *parent = nullptr, const QString &name = QStringLiteral("DemoSetup"))
         : SetupSerializableClass(parent, name)
-    {
-    }
+    { }
 };
 
 // A leaf of the local settings, like a dimming preset.
@@ -92,9 +97,7 @@ class DemoRuntimeSub : public RuntimeSerializableClass
 
 public:
     DemoRuntimeSub(QObject *parent, const QString &name)
-        : RuntimeSerializableClass(parent, name)
-    {
-    }
+        : RuntimeSerializableClass(parent, name) { }
 };
 
 // A runtime root with values of every kind the runtime form writes.
@@ -110,11 +113,10 @@ class DemoRuntime : public RuntimeSerializableClass
     DEMO_CHILD(DemoRuntimeSub, Counter)
 
 public:
-    explicit DemoRuntime(QObject *parent = nullptr,
-                         const QString &name = QStringLiteral("DemoRuntime"))
+    explicit DemoRuntime(
+        QObject *parent = nullptr, const QString &name = QStringLiteral("DemoRuntime"))
         : RuntimeSerializableClass(parent, name)
-    {
-    }
+    { }
 };
 
 // A shared settings tree of hundreds of properties: a root with four groups
@@ -176,8 +178,7 @@ class LargeSetup : public SetupSerializableClass
 public:
     explicit LargeSetup(const QString &name = QStringLiteral("LargeSetup"))
         : SetupSerializableClass(nullptr, name)
-    {
-    }
+    { }
 
     static constexpr int leafCount = 20;
 
