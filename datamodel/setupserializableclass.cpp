@@ -61,13 +61,9 @@ void SetupSerializableClass::initReceivedTimestampHash()
 {
     if (isRoot())
         qDebug().noquote() << "SetupSerializableClass::initReceivedTimestampHash()";
-    const QList<QObject *> leaves = leavesOfKind(this, staticMetaObject);
-    for (QObject *leaf : leaves) {
-        auto *object = static_cast<SetupSerializableClass *>(leaf);
-        const QMetaObject *meta = object->metaObject();
-        for (int index = 1; index < meta->propertyCount(); ++index)
-            object->receivedTimestamps.insert(QLatin1String(meta->property(index).name()), -1);
-    }
+    forEachLeafProperty(this, staticMetaObject, [](QObject *leaf, const QString &name) {
+        static_cast<SetupSerializableClass *>(leaf)->receivedTimestamps.insert(name, -1);
+    });
 }
 
 QString SetupSerializableClass::sendCurrentValueNoAck(const QString &name)

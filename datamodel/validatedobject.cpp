@@ -70,23 +70,26 @@ void ValidatedObject::setAllPropertiesValid(bool valid)
 
 void ValidatedObject::initValidity(bool valid)
 {
-    const QList<QObject *> leaves = leavesOfKind(this, staticMetaObject);
-    for (QObject *leaf : leaves) {
-        auto *object = static_cast<ValidatedObject *>(leaf);
-        const QMetaObject *meta = object->metaObject();
-        for (int index = 1; index < meta->propertyCount(); ++index)
-            object->setPropertyValid(QString::fromLatin1(meta->property(index).name()), valid);
-    }
+    forEachLeafProperty(this, staticMetaObject, [valid](QObject *leaf, const QString &name) {
+        static_cast<ValidatedObject *>(leaf)->setPropertyValid(name, valid);
+    });
 }
 
 void ValidatedObject::setAllValidityChecked(bool checked)
 {
-    const QList<QObject *> leaves = leavesOfKind(this, staticMetaObject);
+    forEachLeafProperty(this, staticMetaObject, [checked](QObject *leaf, const QString &name) {
+        static_cast<ValidatedObject *>(leaf)->setValidityChecked(name, checked);
+    });
+}
+
+void ValidatedObject::forEachLeafProperty(QObject *root, const QMetaObject &kind,
+    const std::function<void(QObject *, const QString &)> &action)
+{
+    const QList<QObject *> leaves = leavesOfKind(root, kind);
     for (QObject *leaf : leaves) {
-        auto *object = static_cast<ValidatedObject *>(leaf);
-        const QMetaObject *meta = object->metaObject();
+        const QMetaObject *meta = leaf->metaObject();
         for (int index = 1; index < meta->propertyCount(); ++index)
-            object->setValidityChecked(QString::fromLatin1(meta->property(index).name()), checked);
+            action(leaf, QString::fromLatin1(meta->property(index).name()));
     }
 }
 

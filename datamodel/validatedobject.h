@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // A data object that remembers, per property, whether its value is valid and
 // whether that validity is tracked at all. Every data object must carry a
 // name of its own: records and settings files address objects by name.
@@ -33,6 +35,10 @@ public:
     // have no object of that kind below them, in child order.
     static QList<QObject *> leavesOfKind(QObject *root, const QMetaObject &kind);
     static bool hasDescendantOfKind(const QObject *object, const QMetaObject &kind);
+    // Calls action with every property name (from index 1) of every leaf of
+    // the kind in the subtree.
+    static void forEachLeafProperty(QObject *root, const QMetaObject &kind,
+        const std::function<void(QObject *, const QString &)> &action);
 
 protected:
     // The meta-object index of a property that records may address; the
