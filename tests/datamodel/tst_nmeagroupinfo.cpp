@@ -66,7 +66,7 @@ void TstNmeaGroupInfo::additionalPorts()
 
 void TstNmeaGroupInfo::groupDefaults()
 {
-    const NmeaGroupInfo group(QStringList{"$SDDPT,1.0,0.0*5F\r\n"}, Serial_2);
+    const NmeaGroupInfo group(QStringList { "$SDDPT,1.0,0.0*5F\r\n" }, Serial_2);
     QCOMPARE(group.messageType(), 2);
     QVERIFY(group.sourceSfi().isEmpty());
     QVERIFY(group.destinationSfis().isEmpty());
@@ -75,13 +75,13 @@ void TstNmeaGroupInfo::groupDefaults()
     QVERIFY(group.isOrdinaryNmea());
     QCOMPARE(group.portString(), QString("Serial_2"));
 
-    NmeaGroupInfo network("AB0001", {"CD0002"}, {"$PZVQAVG,a*00\r\n"}, UDP, 0);
+    NmeaGroupInfo network("AB0001", { "CD0002" }, { "$PZVQAVG,a*00\r\n" }, UDP, 0);
     QVERIFY(network.isSerializedData());
     QCOMPARE(network.sourceSfi(), QString("AB0001"));
     network.setXTag("x1");
     network.setZTag("z1");
     const NmeaGroupInfo copy(network);
-    QCOMPARE(copy.destinationSfis(), QStringList{"CD0002"});
+    QCOMPARE(copy.destinationSfis(), QStringList { "CD0002" });
     QCOMPARE(copy.xTag(), QString("x1"));
     QCOMPARE(copy.zTag(), QString("z1"));
     QCOMPARE(copy.port(), UDP);
@@ -91,17 +91,17 @@ void TstNmeaGroupInfo::removeSentence_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("-1") << -1 << QStringList{"a", "b", "c"};
-    QTest::newRow("count") << 3 << QStringList{"a", "b", "c"};
-    QTest::newRow("first") << 0 << QStringList{"b", "c"};
-    QTest::newRow("last") << 2 << QStringList{"a", "b"};
+    QTest::newRow("-1") << -1 << QStringList { "a", "b", "c" };
+    QTest::newRow("count") << 3 << QStringList { "a", "b", "c" };
+    QTest::newRow("first") << 0 << QStringList { "b", "c" };
+    QTest::newRow("last") << 2 << QStringList { "a", "b" };
 }
 
 void TstNmeaGroupInfo::removeSentence()
 {
     QFETCH(int, index);
     QFETCH(QStringList, left);
-    NmeaGroupInfo group(QStringList{"a", "b", "c"}, UDP);
+    NmeaGroupInfo group(QStringList { "a", "b", "c" }, UDP);
     group.removeSentenceAt(index);
     QCOMPARE(group.sentences(), left);
     QCOMPARE(group.sentenceCount(), left.size());
@@ -117,12 +117,13 @@ void TstNmeaGroupInfo::groupThroughQueuedSignal()
     worker.start();
     QString receivedId;
     Port receivedPort = Serial_1;
-    connect(&emitter, &SignalEmitter::signalNmeaMessageTypeAndPortAndId, &receiver,
-            [&](QString, Port port, QString id) {
-                receivedPort = port;
-                receivedId = id;
-            },
-            Qt::QueuedConnection);
+    connect(
+        &emitter, &SignalEmitter::signalNmeaMessageTypeAndPortAndId, &receiver,
+        [&](QString, Port port, QString id) {
+            receivedPort = port;
+            receivedId = id;
+        },
+        Qt::QueuedConnection);
     emit emitter.signalNmeaMessageTypeAndPortAndId("DPT", UDP, "SD");
     QTRY_COMPARE(receivedId, QString("SD"));
     QCOMPARE(receivedPort, UDP);
