@@ -1,0 +1,6 @@
+#include "nmea/msgmtw.h"
+
+MsgMtw::MsgMtw(const QString &talker) : NmeaMessage(talker, QStringLiteral("MTW"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,11 @@
+#include "nmea/msgvbw.h"
+
+MsgVbw::MsgVbw(const QString &talker) : NmeaMessage(talker, QStringLiteral("VBW"))
+{
+    initializeProperties(this);
+}
+
+MsgVbw::MsgVbw(const QString &talker, const QString &sentenceId) : NmeaMessage(talker, sentenceId)
+{
+    initializeProperties(this);
+}

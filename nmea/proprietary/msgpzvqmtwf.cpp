@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqmtwf.h"
+
+MsgPzvqMtwf::MsgPzvqMtwf() : NmeaMessage(proprietaryTalker(), QStringLiteral("MTWF"))
+{
+    initializeProperties(this);
+}
