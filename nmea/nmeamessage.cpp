@@ -185,9 +185,11 @@ int validateSentence(const QString &sentence)
     if (text.midRef(star + 1) != checksumText(sum))
         return SentenceChecksumError;
 
-    // The address field ends at the first "," of the part before the checksum.
-    const int comma = text.leftRef(star).indexOf(QLatin1Char(','));
-    const int addressLength = comma < 0 ? star : comma;
+    // The address field ends at the first ","; without one there is no
+    // address field, and the checksum must not pass for a proprietary id.
+    const int addressLength = text.leftRef(star).indexOf(QLatin1Char(','));
+    if (addressLength < 0)
+        return SentenceAddressError;
     if (text.startsWith(QLatin1Char('P')))
         return addressLength > 4 ? SentenceValid : SentenceAddressError;
     return addressLength == 5 ? SentenceValid : SentenceAddressError;

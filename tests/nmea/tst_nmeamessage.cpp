@@ -225,6 +225,8 @@ void TstNmeaMessage::validate_data()
     QTest::newRow("double dollar") << sentence("$GPGGA,1") << 3;
     QTest::newRow("comma runs") << sentence("GPGGA,,,,,,,,,,,,,,,,,,,,,,,") << 0;
     QTest::newRow("address without comma") << sentence("PZVQ") << 3;
+    QTest::newRow("proprietary without comma") << sentence("PZVQSFICHK") << 3;
+    QTest::newRow("standard without comma") << sentence("GPHDT") << 3;
     QTest::newRow("carriage return only") << "$" + QStringLiteral("GPHDT,1.0,T*") + "\r" << 2;
     QTest::newRow("line end inside") << sentence(QStringLiteral("GPHDT,1.0\r\n,T")) << 1;
 }
