@@ -22,6 +22,10 @@ public:
     ValidatedFloatProperty *WaterTemperature() const { return m_WaterTemperature; }
     ValidatedStringProperty *Celsius() const { return m_Celsius; }
 
+protected:
+    // For sentences that carry the MTW fields under another address.
+    MsgMtw(const QString &talker, const QString &sentenceId);
+
 private:
     ValidatedFloatProperty *m_WaterTemperature = nullptr;
     ValidatedStringProperty *m_Celsius = nullptr;

@@ -1,50 +1,17 @@
 #ifndef MSGPZVQDPT1_H
 #define MSGPZVQDPT1_H
 
-#include "nmea/nmeamessage.h"
-#include "nmea/validatedfloatproperty.h"
-#include "nmea/validatedintproperty.h"
-#include "nmea/validatedstringproperty.h"
+#include "nmea/proprietary/msgpzvqdpt.h"
 
-// The "PZVQDPT" sentence: depth of the first transducer.
-class MsgPzvqDpt1 : public NmeaMessage
+// The depth of transducer 1: a "PZVQDPT" sentence registered under its own
+// key so that each transducer has its handler.
+class MsgPzvqDpt1 : public MsgPzvqDpt
 {
     Q_OBJECT
-    Q_PROPERTY(ValidatedFloatProperty *DepthBlwTransducerMeters MEMBER m_DepthBlwTransducerMeters)
-    Q_PROPERTY(
-        ValidatedFloatProperty *OffsetFromTransducerMeters MEMBER m_OffsetFromTransducerMeters)
-    Q_PROPERTY(ValidatedFloatProperty *MaximumRangeScale MEMBER m_MaximumRangeScale)
-    Q_PROPERTY(ValidatedIntProperty *BottomEchoStrength MEMBER m_BottomEchoStrength)
-    Q_PROPERTY(ValidatedIntProperty *TransducerFrequency MEMBER m_TransducerFrequency)
-    Q_PROPERTY(ValidatedStringProperty *TransducerPosition MEMBER m_TransducerPosition)
-    Q_CLASSINFO("DepthBlwTransducerMeters", "type=float")
-    Q_CLASSINFO("OffsetFromTransducerMeters", "type=float")
-    Q_CLASSINFO("MaximumRangeScale", "type=float")
-    Q_CLASSINFO("BottomEchoStrength", "type=int")
-    Q_CLASSINFO("TransducerFrequency", "type=int")
-    Q_CLASSINFO("TransducerPosition", "type=string")
 
 public:
-    MsgPzvqDpt1();
+    MsgPzvqDpt1() = default;
     static NmeaMessage *create(const QString &) { return new MsgPzvqDpt1; }
-
-    ValidatedFloatProperty *DepthBlwTransducerMeters() const { return m_DepthBlwTransducerMeters; }
-    ValidatedFloatProperty *OffsetFromTransducerMeters() const
-    {
-        return m_OffsetFromTransducerMeters;
-    }
-    ValidatedFloatProperty *MaximumRangeScale() const { return m_MaximumRangeScale; }
-    ValidatedIntProperty *BottomEchoStrength() const { return m_BottomEchoStrength; }
-    ValidatedIntProperty *TransducerFrequency() const { return m_TransducerFrequency; }
-    ValidatedStringProperty *TransducerPosition() const { return m_TransducerPosition; }
-
-private:
-    ValidatedFloatProperty *m_DepthBlwTransducerMeters = nullptr;
-    ValidatedFloatProperty *m_OffsetFromTransducerMeters = nullptr;
-    ValidatedFloatProperty *m_MaximumRangeScale = nullptr;
-    ValidatedIntProperty *m_BottomEchoStrength = nullptr;
-    ValidatedIntProperty *m_TransducerFrequency = nullptr;
-    ValidatedStringProperty *m_TransducerPosition = nullptr;
 };
 
 #endif // MSGPZVQDPT1_H

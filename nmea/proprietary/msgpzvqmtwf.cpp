@@ -1,6 +1,3 @@
 #include "nmea/proprietary/msgpzvqmtwf.h"
 
-MsgPzvqMtwf::MsgPzvqMtwf() : NmeaMessage(proprietaryTalker(), QStringLiteral("MTWF"))
-{
-    initializeProperties(this);
-}
+MsgPzvqMtwf::MsgPzvqMtwf() : MsgMtw(proprietaryTalker(), QStringLiteral("MTWF")) { }

@@ -1,30 +1,17 @@
 #ifndef MSGPZVQMTWF_H
 #define MSGPZVQMTWF_H
 
-#include "nmea/nmeamessage.h"
-#include "nmea/validatedfloatproperty.h"
-#include "nmea/validatedstringproperty.h"
+#include "nmea/msgmtw.h"
 
-// The "PZVQMTWF" sentence: water temperature of a speed log.
-class MsgPzvqMtwf : public NmeaMessage
+// The "PZVQMTWF" sentence: water temperature of a speed log, in the fields of
+// MTW.
+class MsgPzvqMtwf : public MsgMtw
 {
     Q_OBJECT
-    Q_PROPERTY(ValidatedFloatProperty *WaterTemperature MEMBER m_WaterTemperature)
-    Q_PROPERTY(ValidatedStringProperty *Celsius MEMBER m_Celsius)
-    Q_CLASSINFO("WaterTemperature", "type=float")
-    Q_CLASSINFO(
-        "Celsius", "type=string validator=C{1,1} fixedLength=1 defaultValue=C canBeNullField=false")
 
 public:
     MsgPzvqMtwf();
     static NmeaMessage *create(const QString &) { return new MsgPzvqMtwf; }
-
-    ValidatedFloatProperty *WaterTemperature() const { return m_WaterTemperature; }
-    ValidatedStringProperty *Celsius() const { return m_Celsius; }
-
-private:
-    ValidatedFloatProperty *m_WaterTemperature = nullptr;
-    ValidatedStringProperty *m_Celsius = nullptr;
 };
 
 #endif // MSGPZVQMTWF_H

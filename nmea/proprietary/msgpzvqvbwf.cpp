@@ -1,6 +1,3 @@
 #include "nmea/proprietary/msgpzvqvbwf.h"
 
-MsgPzvqVbwf::MsgPzvqVbwf() : NmeaMessage(proprietaryTalker(), QStringLiteral("VBWF"))
-{
-    initializeProperties(this);
-}
+MsgPzvqVbwf::MsgPzvqVbwf() : MsgVbw(proprietaryTalker(), QStringLiteral("VBWF")) { }

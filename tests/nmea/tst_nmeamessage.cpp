@@ -26,17 +26,19 @@ QString parametersOf(const QString &text)
 } // namespace
 
 // Classes whose metadata breaks the rules; each must throw on creation.
+#define FAULTY_MESSAGE_BODY(Class)                                                                 \
+public:                                                                                            \
+    Class() : NmeaMessage(QStringLiteral("SD"), QStringLiteral("TST"))                             \
+    {                                                                                              \
+        initializeProperties(this);                                                                \
+    }
+
 class MismatchedNames : public NmeaMessage
 {
     Q_OBJECT
     Q_PROPERTY(ValidatedIntProperty *First MEMBER first)
     Q_CLASSINFO("Second", "type=int")
-
-public:
-    MismatchedNames() : NmeaMessage(QStringLiteral("SD"), QStringLiteral("TST"))
-    {
-        initializeProperties(this);
-    }
+    FAULTY_MESSAGE_BODY(MismatchedNames)
     ValidatedIntProperty *first = nullptr;
 };
 
@@ -47,12 +49,7 @@ class UnknownKey : public NmeaMessage
     Q_PROPERTY(ValidatedIntProperty *Bad MEMBER bad)
     Q_CLASSINFO("Good", "type=int validator=0;9")
     Q_CLASSINFO("Bad", "type=int colour=red")
-
-public:
-    UnknownKey() : NmeaMessage(QStringLiteral("SD"), QStringLiteral("TST"))
-    {
-        initializeProperties(this);
-    }
+    FAULTY_MESSAGE_BODY(UnknownKey)
     ValidatedIntProperty *good = nullptr;
     ValidatedIntProperty *bad = nullptr;
 };
@@ -62,12 +59,7 @@ class BadNumber : public NmeaMessage
     Q_OBJECT
     Q_PROPERTY(ValidatedIntProperty *Field MEMBER field)
     Q_CLASSINFO("Field", "type=int fixedLength=two")
-
-public:
-    BadNumber() : NmeaMessage(QStringLiteral("SD"), QStringLiteral("TST"))
-    {
-        initializeProperties(this);
-    }
+    FAULTY_MESSAGE_BODY(BadNumber)
     ValidatedIntProperty *field = nullptr;
 };
 
@@ -76,12 +68,7 @@ class BadLimit : public NmeaMessage
     Q_OBJECT
     Q_PROPERTY(ValidatedFloatProperty *Field MEMBER field)
     Q_CLASSINFO("Field", "type=float validator=0;x")
-
-public:
-    BadLimit() : NmeaMessage(QStringLiteral("SD"), QStringLiteral("TST"))
-    {
-        initializeProperties(this);
-    }
+    FAULTY_MESSAGE_BODY(BadLimit)
     ValidatedFloatProperty *field = nullptr;
 };
 
@@ -90,12 +77,7 @@ class ValidatorOfNoType : public NmeaMessage
     Q_OBJECT
     Q_PROPERTY(ValidatedStringProperty *Field MEMBER field)
     Q_CLASSINFO("Field", "validator=[AB]")
-
-public:
-    ValidatorOfNoType() : NmeaMessage(QStringLiteral("SD"), QStringLiteral("TST"))
-    {
-        initializeProperties(this);
-    }
+    FAULTY_MESSAGE_BODY(ValidatorOfNoType)
     ValidatedStringProperty *field = nullptr;
 };
 
@@ -105,12 +87,7 @@ class KindMismatch : public NmeaMessage
     Q_OBJECT
     Q_PROPERTY(ValidatedIntProperty *Field MEMBER field)
     Q_CLASSINFO("Field", "type=float")
-
-public:
-    KindMismatch() : NmeaMessage(QStringLiteral("SD"), QStringLiteral("TST"))
-    {
-        initializeProperties(this);
-    }
+    FAULTY_MESSAGE_BODY(KindMismatch)
     ValidatedIntProperty *field = nullptr;
 };
 
