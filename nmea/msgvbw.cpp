@@ -5,7 +5,9 @@ MsgVbw::MsgVbw(const QString &talker) : NmeaMessage(talker, QStringLiteral("VBW"
     initializeProperties(this);
 }
 
-MsgVbw::MsgVbw(const QString &talker, const QString &sentenceId) : NmeaMessage(talker, sentenceId)
+MsgVbw::MsgVbw(const QString &talker, const QString &sentenceId, bool createFields)
+    : NmeaMessage(talker, sentenceId)
 {
-    initializeProperties(this);
+    if (createFields)
+        initializeProperties(this);
 }

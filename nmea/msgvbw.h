@@ -57,8 +57,9 @@ public:
     ValidatedStringProperty *StatusSternGroundSpeed() const { return m_StatusSternGroundSpeed; }
 
 protected:
-    // For sentences that share the VBW fields under a fixed address.
-    MsgVbw(const QString &talker, const QString &sentenceId);
+    // For sentences that share the VBW fields under another address. A class
+    // that adds fields of its own creates all fields itself.
+    MsgVbw(const QString &talker, const QString &sentenceId, bool createFields = true);
 
 private:
     ValidatedFloatProperty *m_LongitudinalWaterSpeed = nullptr;

@@ -1,6 +1,6 @@
 #include "nmea/proprietary/msgpzvqvbwx.h"
 
-MsgPzvqVbwx::MsgPzvqVbwx() : NmeaMessage(proprietaryTalker(), QStringLiteral("VBWX"))
+MsgPzvqVbwx::MsgPzvqVbwx() : MsgVbw(proprietaryTalker(), QStringLiteral("VBWX"), false)
 {
     initializeProperties(this);
 }
