@@ -54,12 +54,13 @@ bool propertyHolds(const QMetaProperty &property, const char *kindPointerType)
 
 const NmeaFieldLayout &NmeaFieldLayout::of(const QMetaObject *metaObject)
 {
-    static QHash<const QMetaObject *, const NmeaFieldLayout *> layouts;
-    const NmeaFieldLayout *layout = layouts.value(metaObject);
+    // Kept for the whole run, like the classes they describe.
+    static auto *const layouts = new QHash<const QMetaObject *, const NmeaFieldLayout *>;
+    const NmeaFieldLayout *layout = layouts->value(metaObject);
     if (!layout) {
         registerFieldTypes();
         layout = new NmeaFieldLayout(metaObject);
-        layouts.insert(metaObject, layout);
+        layouts->insert(metaObject, layout);
     }
     return *layout;
 }
