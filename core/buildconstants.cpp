@@ -4,7 +4,7 @@
 
 const SystemInformation::Constants &SystemInformation::buildConstants()
 {
-    static const Constants constants{VGR_HARDWARE_TYPE, VGR_SOFTWARE_TYPE, VGR_PLATFORM,
-                                     VGR_PRODUCT_TYPE,  VGR_TALKER_ID,     VGR_SYSTEM_CODE};
+    static const Constants constants { VGR_HARDWARE_TYPE, VGR_SOFTWARE_TYPE, VGR_PLATFORM,
+        VGR_PRODUCT_TYPE, VGR_TALKER_ID, VGR_SYSTEM_CODE };
     return constants;
 }

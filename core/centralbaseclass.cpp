@@ -2,10 +2,7 @@
 
 #include <QDebug>
 
-CentralBaseClass::CentralBaseClass(QObject *parent)
-    : QObject(parent)
-{
-}
+CentralBaseClass::CentralBaseClass(QObject *parent) : QObject(parent) { }
 
 CentralBaseClass::~CentralBaseClass() = default;
 
@@ -18,8 +15,7 @@ void CentralBaseClass::start(int argc, char **argv)
     }
     StartOptions options = parseOptions(arguments);
     selectNetworkInterface(options.interfaceName, options.loadingMessage, options.saveInterface,
-                           options.loadInterface, options.maximizeWindow,
-                           options.framelessWindow);
+        options.loadInterface, options.maximizeWindow, options.framelessWindow);
 }
 
 CentralBaseClass::StartOptions CentralBaseClass::parseOptions(const QStringList &arguments)
@@ -54,12 +50,11 @@ void CentralBaseClass::parseExtraArgument(QString &argument)
 }
 
 void CentralBaseClass::selectNetworkInterface(QString interfaceName, QString &loadingMessage,
-                                              bool saveInterface, bool loadInterface,
-                                              bool maximizeWindow, bool framelessWindow)
+    bool saveInterface, bool loadInterface, bool maximizeWindow, bool framelessWindow)
 {
     qDebug().noquote() << "Network interface selection and the system start-up are not built"
                           " yet; the event loop runs without them. Interface:"
-                       << interfaceName << "message:" << loadingMessage
-                       << "save:" << saveInterface << "load:" << loadInterface
-                       << "maximize:" << maximizeWindow << "frameless:" << framelessWindow;
+                       << interfaceName << "message:" << loadingMessage << "save:" << saveInterface
+                       << "load:" << loadInterface << "maximize:" << maximizeWindow
+                       << "frameless:" << framelessWindow;
 }

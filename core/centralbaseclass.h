@@ -36,8 +36,7 @@ public:
 
 protected:
     virtual void selectNetworkInterface(QString interfaceName, QString &loadingMessage,
-                                        bool saveInterface, bool loadInterface,
-                                        bool maximizeWindow, bool framelessWindow);
+        bool saveInterface, bool loadInterface, bool maximizeWindow, bool framelessWindow);
 };
 
 #endif // CENTRALBASECLASS_H

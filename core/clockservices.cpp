@@ -11,19 +11,18 @@ namespace {
 // jitter of a received time never shifts the clock.
 constexpr qint64 hysteresisSecs = 30;
 
-std::atomic<qint64> utcOffset{0};
-std::atomic<int> utcToLocalOffset{0};
-std::atomic<bool> utcTimeReceived{false};
-std::atomic<bool> utcToLocalOffsetValid{false};
-std::atomic<bool> dateTimeSet{false};
+std::atomic<qint64> utcOffset { 0 };
+std::atomic<int> utcToLocalOffset { 0 };
+std::atomic<bool> utcTimeReceived { false };
+std::atomic<bool> utcToLocalOffsetValid { false };
+std::atomic<bool> dateTimeSet { false };
 
 static_assert(std::atomic<qint64>::is_always_lock_free || sizeof(void *) < 8,
-              "the UTC offset must be one indivisible access");
+    "the UTC offset must be one indivisible access");
 
 bool learnUtcOffset(const QDateTime &dateTime)
 {
-    const qint64 difference =
-        QDateTime::currentDateTimeUtc().secsTo(dateTime.toTimeSpec(Qt::UTC));
+    const qint64 difference = QDateTime::currentDateTimeUtc().secsTo(dateTime.toTimeSpec(Qt::UTC));
     if (std::llabs(utcOffset.load() - difference) > hysteresisSecs) {
         utcOffset.store(difference);
         return true;
@@ -114,8 +113,8 @@ QDateTime currentCorrectedUtcDateTimeWithLocalOffset()
     return withLocalOffset(currentCorrectedUtcDateTime());
 }
 
-QString formatDateTimeWithUtcOffset(const QDateTime &dateTime, const QString &format,
-                                    const QLocale &locale)
+QString formatDateTimeWithUtcOffset(
+    const QDateTime &dateTime, const QString &format, const QLocale &locale)
 {
     QString text = locale.toString(dateTime, format) + QLatin1String(" UTC");
     const int offset = dateTime.offsetFromUtc();
@@ -123,7 +122,8 @@ QString formatDateTimeWithUtcOffset(const QDateTime &dateTime, const QString &fo
         const int hours = std::abs(offset / 3600);
         const int minutes = std::abs((offset % 3600) / 60);
         text += QLatin1String(offset < 0 ? "-" : "+")
-            + QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0'))
+            + QStringLiteral("%1:%2")
+                  .arg(hours, 2, 10, QLatin1Char('0'))
                   .arg(minutes, 2, 10, QLatin1Char('0'));
     }
     return text;

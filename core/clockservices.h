@@ -26,8 +26,8 @@ QString currentUtcDateTimeString(const QString &format);
 // its validity.
 QDateTime currentUtcDateTimeWithLocalOffset();
 QDateTime currentCorrectedUtcDateTimeWithLocalOffset();
-QString formatDateTimeWithUtcOffset(const QDateTime &dateTime, const QString &format,
-                                    const QLocale &locale);
+QString formatDateTimeWithUtcOffset(
+    const QDateTime &dateTime, const QString &format, const QLocale &locale);
 
 void setUtcTimeReceived(bool received);
 bool setUtcDateTime(const QDateTime &dateTime, bool markSet);

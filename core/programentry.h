@@ -34,14 +34,13 @@ RestartCommand restartCommand(const QString &interfaceName);
 // The program entry: creates the application and the system object, starts
 // it and runs the event loop; a text exception ends the run with
 // textExceptionExitCode.
-int runProgramEntry(int &argc, char **argv,
-                    const std::function<std::unique_ptr<CentralBaseClass>()> &createSystem);
+int runProgramEntry(
+    int &argc, char **argv, const std::function<std::unique_ptr<CentralBaseClass>()> &createSystem);
 
 // Kept with the entry but not used by the display unit.
 extern QMutex messageHandlerMutex;
 void killOtherInstances();
-void fileMessageHandler(QtMsgType type, const QMessageLogContext &context,
-                        const QString &message);
+void fileMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 int readSelectedSystemType();
 
 #endif // PROGRAMENTRY_H

@@ -27,8 +27,8 @@ void SerialNumberRecord::setDisplaySerialNumber(int number)
         displayNumber = number;
 }
 
-void SerialNumberRecord::readSerialNumberFile() {}
+void SerialNumberRecord::readSerialNumberFile() { }
 
-void SerialNumberRecord::writeSerialNumberFile() {}
+void SerialNumberRecord::writeSerialNumberFile() { }
 
-void SerialNumberRecord::removeSerialNumberFile() {}
+void SerialNumberRecord::removeSerialNumberFile() { }

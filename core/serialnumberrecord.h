@@ -28,8 +28,8 @@ private:
     SerialNumberRecord() = default;
 
     int displayNumber = notSetSerialNumber;
-    const QString serialNumberFilePath =
-        QStringLiteral("/opt/Serial_Number/") + QStringLiteral("Serial_Number.txt");
+    const QString serialNumberFilePath
+        = QStringLiteral("/opt/Serial_Number/") + QStringLiteral("Serial_Number.txt");
 };
 
 #endif // SERIALNUMBERRECORD_H

@@ -15,15 +15,14 @@ QString junctionBoxSoftwareVersion()
 
 QString dateStampFromBuildTexts(const QString &date)
 {
-    const QDate parsed =
-        QLocale::c().toDate(date.simplified(), QStringLiteral("MMM d yyyy"));
+    const QDate parsed = QLocale::c().toDate(date.simplified(), QStringLiteral("MMM d yyyy"));
     return parsed.toString(QStringLiteral("yyMMdd"));
 }
 
 QString dateTimeStampFromBuildTexts(const QString &date, const QString &time)
 {
-    const QDateTime parsed = QLocale::c().toDateTime((date + time).simplified(),
-                                                     QStringLiteral("MMM d yyyyhh:mm:ss"));
+    const QDateTime parsed
+        = QLocale::c().toDateTime((date + time).simplified(), QStringLiteral("MMM d yyyyhh:mm:ss"));
     return parsed.toString(QStringLiteral("yyMMddHHmmss"));
 }
 

@@ -7,8 +7,7 @@
 const SystemInformation &SystemInformation::instance()
 {
     // Never deleted: readers in worker threads may outlive main's locals.
-    static const SystemInformation *const information =
-        new SystemInformation(buildConstants());
+    static const SystemInformation *const information = new SystemInformation(buildConstants());
     return *information;
 }
 

@@ -3,10 +3,9 @@
 #include <QDebug>
 
 BinaryOverUdpErrorLogger::BinaryOverUdpErrorLogger(QObject *parent)
-    : ErrorCounterLogger({80, 81, 82, 83}, 84,
-                         {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 80, 81, 82, 83, 84}, parent)
-{
-}
+    : ErrorCounterLogger({ 80, 81, 82, 83 }, 84,
+        { -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 80, 81, 82, 83, 84 }, parent)
+{ }
 
 void BinaryOverUdpErrorLogger::report(int code)
 {

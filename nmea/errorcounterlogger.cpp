@@ -1,10 +1,8 @@
 #include "nmea/errorcounterlogger.h"
 
-ErrorCounterLogger::ErrorCounterLogger(const QList<int> &countedCodes, int sumCode,
-                                       const QList<int> &codeList, QObject *parent)
-    : QObject(parent)
-    , sumCode(sumCode)
-    , codes(codeList)
+ErrorCounterLogger::ErrorCounterLogger(
+    const QList<int> &countedCodes, int sumCode, const QList<int> &codeList, QObject *parent)
+    : QObject(parent), sumCode(sumCode), codes(codeList)
 {
     for (int code : countedCodes)
         counters.insert(code, 0);

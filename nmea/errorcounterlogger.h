@@ -25,8 +25,8 @@ public:
     QList<int> countList() const;
 
 protected:
-    ErrorCounterLogger(const QList<int> &countedCodes, int sumCode, const QList<int> &codeList,
-                       QObject *parent);
+    ErrorCounterLogger(
+        const QList<int> &countedCodes, int sumCode, const QList<int> &codeList, QObject *parent);
 
 private:
     QMap<int, int> counters;

@@ -18,8 +18,7 @@ ErrorLogger *ErrorLogger::instance()
     return logger;
 }
 
-ErrorLogger::ErrorLogger()
-    : udpLogger(new UdpErrorLogger(this))
+ErrorLogger::ErrorLogger() : udpLogger(new UdpErrorLogger(this))
 {
     for (NmeaErrorLogger *&logger : portLoggers)
         logger = new NmeaErrorLogger(this);
@@ -49,8 +48,8 @@ void ErrorLogger::reportNmeaError(int code, int port)
         return;
     logger->report(code);
     if (port == networkPort)
-        reportNmeaOverUdpError(code == sentenceTooLongCode ? udpSentenceTooLongCode
-                                                           : udpOtherSentenceErrorCode);
+        reportNmeaOverUdpError(
+            code == sentenceTooLongCode ? udpSentenceTooLongCode : udpOtherSentenceErrorCode);
 }
 
 void ErrorLogger::resetAll()

@@ -12,8 +12,7 @@ UdpErrorLogger::UdpErrorLogger(QObject *parent)
     : QObject(parent)
     , nmeaOverUdp(new NmeaOverUdpErrorLogger(this))
     , binaryOverUdp(new BinaryOverUdpErrorLogger(this))
-{
-}
+{ }
 
 NmeaOverUdpErrorLogger *UdpErrorLogger::nmeaOverUdpErrorLogger() const
 {

@@ -18,8 +18,7 @@ namespace {
 class HelperSystem : public CentralBaseClass
 {
 public:
-    explicit HelperSystem(const QByteArray &mode)
-        : mode(mode)
+    explicit HelperSystem(const QByteArray &mode) : mode(mode)
     {
         if (mode == "construct")
             throw "Helper system could not be constructed";
@@ -54,6 +53,5 @@ int main(int argc, char **argv)
         }
         restartApplication(arguments.value(1));
     }
-    return runProgramEntry(argc, argv,
-                           [&mode] { return std::make_unique<HelperSystem>(mode); });
+    return runProgramEntry(argc, argv, [&mode] { return std::make_unique<HelperSystem>(mode); });
 }

@@ -16,8 +16,8 @@ public:
     QString selectedMessage;
 
 protected:
-    void selectNetworkInterface(QString interfaceName, QString &loadingMessage, bool, bool,
-                                bool, bool) override
+    void selectNetworkInterface(
+        QString interfaceName, QString &loadingMessage, bool, bool, bool, bool) override
     {
         ++selectCalls;
         selectedName = interfaceName;
@@ -45,29 +45,40 @@ void TstCentralBaseClass::options_data()
     QTest::addColumn<QString>("flags"); // save, load, maximize, frameless as "0"/"1"
     QTest::addColumn<QStringList>("extra");
 
-    QTest::newRow("program only") << QStringList{"vgr"} << "" << "" << "0000" << QStringList();
-    QTest::newRow("no arguments at all") << QStringList() << "" << "" << "0000" << QStringList();
+    QTest::newRow("program only") << QStringList { "vgr" } << ""
+                                  << ""
+                                  << "0000" << QStringList();
+    QTest::newRow("no arguments at all") << QStringList() << ""
+                                         << ""
+                                         << "0000" << QStringList();
     QTest::newRow("name and message")
-        << QStringList{"vgr", "spec-net-interface", "eth0", "load-msg", "hello"} << "eth0"
-        << "hello" << "0000" << QStringList{"eth0", "hello"};
+        << QStringList { "vgr", "spec-net-interface", "eth0", "load-msg", "hello" } << "eth0"
+        << "hello"
+        << "0000" << QStringList { "eth0", "hello" };
     QTest::newRow("value option last goes to the hook")
-        << QStringList{"vgr", "spec-net-interface"} << "" << "" << "0000"
-        << QStringList{"spec-net-interface"};
+        << QStringList { "vgr", "spec-net-interface" } << ""
+        << ""
+        << "0000" << QStringList { "spec-net-interface" };
     QTest::newRow("value visited as option")
-        << QStringList{"vgr", "spec-net-interface", "load-msg", "x"} << "load-msg" << "x"
-        << "0000" << QStringList{"x"};
+        << QStringList { "vgr", "spec-net-interface", "load-msg", "x" } << "load-msg"
+        << "x"
+        << "0000" << QStringList { "x" };
     QTest::newRow("later value wins")
-        << QStringList{"vgr", "spec-net-interface", "a", "spec-net-interface", "b"} << "b" << ""
-        << "0000" << QStringList{"a", "b"};
-    QTest::newRow("flags by substring")
-        << QStringList{"vgr", "--maximize-window", "-frameless-window", "save-net-interface",
-                       "load-net-interface"}
-        << "" << "" << "1111" << QStringList();
-    QTest::newRow("case-sensitive") << QStringList{"vgr", "--MAXIMIZE-WINDOW"} << "" << ""
-                                    << "0000" << QStringList{"--MAXIMIZE-WINDOW"};
+        << QStringList { "vgr", "spec-net-interface", "a", "spec-net-interface", "b" } << "b"
+        << ""
+        << "0000" << QStringList { "a", "b" };
+    QTest::newRow("flags by substring") << QStringList { "vgr", "--maximize-window",
+        "-frameless-window", "save-net-interface", "load-net-interface" }
+                                        << ""
+                                        << ""
+                                        << "1111" << QStringList();
+    QTest::newRow("case-sensitive") << QStringList { "vgr", "--MAXIMIZE-WINDOW" } << ""
+                                    << ""
+                                    << "0000" << QStringList { "--MAXIMIZE-WINDOW" };
     QTest::newRow("value holding an option text")
-        << QStringList{"vgr", "load-msg", "maximize-window now"} << ""
-        << "maximize-window now" << "0010" << QStringList();
+        << QStringList { "vgr", "load-msg", "maximize-window now" } << ""
+        << "maximize-window now"
+        << "0010" << QStringList();
 }
 
 void TstCentralBaseClass::options()
@@ -92,7 +103,7 @@ void TstCentralBaseClass::options()
 void TstCentralBaseClass::startHandsOptionsToSelection()
 {
     QByteArray program("vgr"), option("spec-net-interface"), name("enp0s3");
-    char *argv[] = {program.data(), option.data(), name.data()};
+    char *argv[] = { program.data(), option.data(), name.data() };
     RecordingSystem system;
     system.start(3, argv);
     QCOMPARE(system.selectCalls, 1);

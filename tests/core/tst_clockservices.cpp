@@ -75,7 +75,7 @@ void TstClockServices::utcHysteresis()
 void TstClockServices::receivedFlagSwitchesOffset()
 {
     QVERIFY(setUtcDateTime(QDateTime::currentDateTimeUtc().addSecs(31), false)
-            || qAbs(utcOffsetSecs() - 31) <= 1);
+        || qAbs(utcOffsetSecs() - 31) <= 1);
     QVERIFY(qAbs(aheadOfSystem(currentUtcDateTime())) <= 1);
     setUtcTimeReceived(true);
     QVERIFY(qAbs(aheadOfSystem(currentUtcDateTime()) - 31) <= 1);
@@ -84,8 +84,8 @@ void TstClockServices::receivedFlagSwitchesOffset()
     QVERIFY(qAbs(aheadOfSystem(currentCorrectedUtcDateTime()) - 31) <= 1);
 
     // A local time zone given to the learner counts by its UTC instant.
-    const QDateTime zoned =
-        QDateTime::currentDateTimeUtc().addSecs(200).toTimeZone(QTimeZone(-18000));
+    const QDateTime zoned
+        = QDateTime::currentDateTimeUtc().addSecs(200).toTimeZone(QTimeZone(-18000));
     QVERIFY(setUtcDateTime(zoned, false));
     QVERIFY(qAbs(utcOffsetSecs() - 200) <= 1);
 }
@@ -118,8 +118,8 @@ void TstClockServices::localOffsetInvalidClearsIt()
 void TstClockServices::dateTimeWithLocalOffset()
 {
     // Same UTC offset as learnt, new local offset: only the local one moves.
-    const QDateTime sameInstant =
-        QDateTime::currentDateTimeUtc().addSecs(utcOffsetSecs()).toTimeZone(QTimeZone(19800));
+    const QDateTime sameInstant
+        = QDateTime::currentDateTimeUtc().addSecs(utcOffsetSecs()).toTimeZone(QTimeZone(19800));
     QVERIFY(setDateTimeWithLocalOffset(sameInstant));
     QCOMPARE(utcToLocalOffsetSecs(), 19800);
     // Both within 30 s: nothing is stored.

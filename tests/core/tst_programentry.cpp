@@ -15,7 +15,10 @@ private slots:
     void selectedSystemType();
 
 private:
-    static QString helperPath() { return QCoreApplication::applicationDirPath() + "/helper_programentry"; }
+    static QString helperPath()
+    {
+        return QCoreApplication::applicationDirPath() + "/helper_programentry";
+    }
 };
 
 void TstProgramEntry::exitCodes_data()
@@ -54,8 +57,8 @@ void TstProgramEntry::restartCommandKeepsNameWhole()
     QCOMPARE(command.program, QCoreApplication::applicationFilePath());
     QVERIFY(QFileInfo(command.program).isAbsolute());
     QCOMPARE(command.arguments,
-             QStringList({"spec-net-interface", name, "load-msg",
-                          "Restarting application with new system type..."}));
+        QStringList({ "spec-net-interface", name, "load-msg",
+            "Restarting application with new system type..." }));
 }
 
 void TstProgramEntry::restartStartsCopyAndExitsZero()
@@ -65,7 +68,7 @@ void TstProgramEntry::restartStartsCopyAndExitsZero()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("VGR_HELPER_MODE", "restart");
     process.setProcessEnvironment(environment);
-    process.start(helperPath(), {name});
+    process.start(helperPath(), { name });
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
@@ -75,8 +78,8 @@ void TstProgramEntry::restartStartsCopyAndExitsZero()
     QFile file("restarted.txt");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()).split('\n'),
-             QStringList({"spec-net-interface", name, "load-msg",
-                          "Restarting application with new system type..."}));
+        QStringList({ "spec-net-interface", name, "load-msg",
+            "Restarting application with new system type..." }));
     QVERIFY(!QFile::exists("injected"));
 }
 

@@ -23,15 +23,33 @@ void TstSoftwareVersionInfo::parse_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("compatibility");
-    QTest::newRow("four fields") << "SW-R318_1.1.5.0" << "1.1.5.0" << "1.1.5";
-    QTest::newRow("five fields cut") << "SW-R318_1.1.5.0.9" << "1.1.5.0" << "1.1.5";
-    QTest::newRow("two fields whole") << "SW-R318_2.0" << "2.0" << "2.0";
-    QTest::newRow("three fields whole") << "X_1.1.5" << "1.1.5" << "1.1.5";
-    QTest::newRow("no underscore") << "SW-R318" << "SW-R318" << "SW-R318";
-    QTest::newRow("first underscore only") << "A_B_1.2.3.4" << "B_1.2.3.4" << "B_1.2.3";
-    QTest::newRow("empty") << "" << "" << "";
-    QTest::newRow("underscore last") << "SW_" << "" << "";
-    QTest::newRow("dots only") << "X_..." << "..." << "..";
+    QTest::newRow("four fields") << "SW-R318_1.1.5.0"
+                                 << "1.1.5.0"
+                                 << "1.1.5";
+    QTest::newRow("five fields cut") << "SW-R318_1.1.5.0.9"
+                                     << "1.1.5.0"
+                                     << "1.1.5";
+    QTest::newRow("two fields whole") << "SW-R318_2.0"
+                                      << "2.0"
+                                      << "2.0";
+    QTest::newRow("three fields whole") << "X_1.1.5"
+                                        << "1.1.5"
+                                        << "1.1.5";
+    QTest::newRow("no underscore") << "SW-R318"
+                                   << "SW-R318"
+                                   << "SW-R318";
+    QTest::newRow("first underscore only") << "A_B_1.2.3.4"
+                                           << "B_1.2.3.4"
+                                           << "B_1.2.3";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("underscore last") << "SW_"
+                                     << ""
+                                     << "";
+    QTest::newRow("dots only") << "X_..."
+                               << "..."
+                               << "..";
 }
 
 void TstSoftwareVersionInfo::parse()
@@ -50,12 +68,16 @@ void TstSoftwareVersionInfo::compatibility_data()
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("junctionBox");
     QTest::addColumn<bool>("compatible");
-    QTest::newRow("last field differs") << "SW-R318_1.1.5.0" << "SW-R310_1.1.5.7" << true;
-    QTest::newRow("third field differs") << "SW-R318_1.1.5.0" << "SW-R310_1.1.6.0" << false;
-    QTest::newRow("short equals cut") << "X_1.1.5" << "Y_1.1.5.0" << true;
-    QTest::newRow("short differs") << "X_1.1.6" << "Y_1.1.5.0" << false;
-    QTest::newRow("built-in pair") << displaySoftwareVersion() << junctionBoxSoftwareVersion()
-                                   << true;
+    QTest::newRow("last field differs") << "SW-R318_1.1.5.0"
+                                        << "SW-R310_1.1.5.7" << true;
+    QTest::newRow("third field differs") << "SW-R318_1.1.5.0"
+                                         << "SW-R310_1.1.6.0" << false;
+    QTest::newRow("short equals cut") << "X_1.1.5"
+                                      << "Y_1.1.5.0" << true;
+    QTest::newRow("short differs") << "X_1.1.6"
+                                   << "Y_1.1.5.0" << false;
+    QTest::newRow("built-in pair")
+        << displaySoftwareVersion() << junctionBoxSoftwareVersion() << true;
 }
 
 void TstSoftwareVersionInfo::compatibility()
@@ -64,8 +86,8 @@ void TstSoftwareVersionInfo::compatibility()
     QFETCH(QString, junctionBox);
     QFETCH(bool, compatible);
     QCOMPARE(SoftwareVersionInfo(display).getCompatibilityVersion()
-                 == SoftwareVersionInfo(junctionBox).getCompatibilityVersion(),
-             compatible);
+            == SoftwareVersionInfo(junctionBox).getCompatibilityVersion(),
+        compatible);
 }
 
 void TstSoftwareVersionInfo::reparseReplacesAll()
@@ -85,8 +107,13 @@ void TstSoftwareVersionInfo::buildStamps_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("dateStamp");
     QTest::addColumn<QString>("dateTimeStamp");
-    QTest::newRow("two-digit day") << "Nov 14 2022" << "17:31:33" << "221114" << "221114173133";
-    QTest::newRow("padded one-digit day") << "Jan  5 2023" << "08:00:09" << "230105"
+    QTest::newRow("two-digit day") << "Nov 14 2022"
+                                   << "17:31:33"
+                                   << "221114"
+                                   << "221114173133";
+    QTest::newRow("padded one-digit day") << "Jan  5 2023"
+                                          << "08:00:09"
+                                          << "230105"
                                           << "230105080009";
 }
 

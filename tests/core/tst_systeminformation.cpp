@@ -36,16 +36,14 @@ void TstSystemInformation::defaultBuild()
     QCOMPARE(info.getSystemCode(), QString("161"));
     QCOMPARE(info.getProductName(), QString("VGR 200"));
 
-    const QList<bool> trueFlags{info.isSoftwareCU, info.isHardwareCU, info.isWindows,
-                                info.isVgr200, info.hasOwnNetworkSettings};
+    const QList<bool> trueFlags { info.isSoftwareCU, info.isHardwareCU, info.isWindows,
+        info.isVgr200, info.hasOwnNetworkSettings };
     for (bool flag : trueFlags)
         QVERIFY(flag);
-    const QList<bool> falseFlags{
-        info.isHardwareJB,    info.isSoftwareJB,    info.isLinux,
-        info.isVgr100,        info.isVgr300,        info.isVornix1000,
-        info.isVornix2000,    info.isKv2,           info.hasSeparateInternalLink,
-        info.isExtraProduct1, info.isExtraProduct2, info.isExtraProduct3,
-        info.isExtraProduct4, info.isExtraProduct5};
+    const QList<bool> falseFlags { info.isHardwareJB, info.isSoftwareJB, info.isLinux,
+        info.isVgr100, info.isVgr300, info.isVornix1000, info.isVornix2000, info.isKv2,
+        info.hasSeparateInternalLink, info.isExtraProduct1, info.isExtraProduct2,
+        info.isExtraProduct3, info.isExtraProduct4, info.isExtraProduct5 };
     for (bool flag : falseFlags)
         QVERIFY(!flag);
 }
@@ -62,7 +60,7 @@ void TstSystemInformation::bannerOnce()
 
     const QString line(62, QLatin1Char('W'));
     QCOMPARE(capturedLines,
-             QStringList({line, "Product: VGR 200", "Hardware: CU", "Software: CU", line}));
+        QStringList({ line, "Product: VGR 200", "Hardware: CU", "Software: CU", line }));
 }
 
 void TstSystemInformation::unknownProductAborts_data()

@@ -23,8 +23,8 @@ private slots:
 
 void TstErrorLogger::beforeAnyReport()
 {
-    const NmeaOverUdpErrorLogger *udp =
-        ErrorLogger::instance()->udpErrorLogger()->nmeaOverUdpErrorLogger();
+    const NmeaOverUdpErrorLogger *udp
+        = ErrorLogger::instance()->udpErrorLogger()->nmeaOverUdpErrorLogger();
     QCOMPARE(udp->lastErrorCode(), 0);
     QCOMPARE(udp->lastErrorCount(), -1);
     QCOMPARE(ErrorLogger::instance(), ErrorLogger::instance());
@@ -110,11 +110,12 @@ void TstErrorLogger::tables()
     logger->reportBinaryOverUdpError(81);
     const UdpErrorLogger *udp = logger->udpErrorLogger();
     QCOMPARE(udp->errorCodeTable(),
-             QList<int>({70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84}));
-    QCOMPARE(udp->errorCountTable(),
-             QList<int>({0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1}));
-    QCOMPARE(udp->nmeaOverUdpErrorLogger()->countList().mid(10), QList<int>({-1, -1, -1, -1, -1}));
-    QCOMPARE(udp->binaryOverUdpErrorLogger()->codeList().mid(0, 10), QList<int>({-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+        QList<int>({ 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84 }));
+    QCOMPARE(udp->errorCountTable(), QList<int>({ 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1 }));
+    QCOMPARE(
+        udp->nmeaOverUdpErrorLogger()->countList().mid(10), QList<int>({ -1, -1, -1, -1, -1 }));
+    QCOMPARE(udp->binaryOverUdpErrorLogger()->codeList().mid(0, 10),
+        QList<int>({ -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 }));
 }
 
 void TstErrorLogger::sums()

@@ -12,12 +12,12 @@ int runTest(QObject *testObject, int argc, char **argv);
 
 } // namespace vgrtest
 
-#define VGR_TEST_MAIN(TestClass)                                                                 \
-    int main(int argc, char **argv)                                                              \
-    {                                                                                            \
-        QApplication application(argc, argv);                                                    \
-        TestClass testObject;                                                                    \
-        return vgrtest::runTest(&testObject, argc, argv);                                        \
+#define VGR_TEST_MAIN(TestClass)                                                                   \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        QApplication application(argc, argv);                                                      \
+        TestClass testObject;                                                                      \
+        return vgrtest::runTest(&testObject, argc, argv);                                          \
     }
 
 #endif // VGRTESTMAIN_H
