@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds everything, then runs every test. Tests that open sockets run in
-# private network namespaces of their own (tests/support/netns-run.sh).
+# Builds everything, then runs every test, each in a private network
+# namespace of its own with only the loopback interface
+# (tests/support/netns-run.sh).
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh"
