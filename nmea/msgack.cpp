@@ -1,0 +1,6 @@
+#include "nmea/msgack.h"
+
+MsgAck::MsgAck(const QString &talker) : NmeaMessage(talker, QStringLiteral("ACK"))
+{
+    initializeProperties(this);
+}

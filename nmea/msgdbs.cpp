@@ -1,0 +1,6 @@
+#include "nmea/msgdbs.h"
+
+MsgDbs::MsgDbs(const QString &talker) : NmeaMessage(talker, QStringLiteral("DBS"))
+{
+    initializeProperties(this);
+}

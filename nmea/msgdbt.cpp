@@ -1,0 +1,6 @@
+#include "nmea/msgdbt.h"
+
+MsgDbt::MsgDbt(const QString &talker) : NmeaMessage(talker, QStringLiteral("DBT"))
+{
+    initializeProperties(this);
+}

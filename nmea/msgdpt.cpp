@@ -1,0 +1,6 @@
+#include "nmea/msgdpt.h"
+
+MsgDpt::MsgDpt(const QString &talker) : NmeaMessage(talker, QStringLiteral("DPT"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,52 @@
+#ifndef MSGDTM_H
+#define MSGDTM_H
+
+#include "nmea/nmeamessage.h"
+#include "nmea/validatedstringproperty.h"
+
+// The DTM sentence: datum reference.
+class MsgDtm : public NmeaMessage
+{
+    Q_OBJECT
+    Q_PROPERTY(ValidatedStringProperty *LocalDatum MEMBER m_LocalDatum)
+    Q_PROPERTY(ValidatedStringProperty *LocalDatumSubdivCode MEMBER m_LocalDatumSubdivCode)
+    Q_PROPERTY(ValidatedStringProperty *LatitudeOffset MEMBER m_LatitudeOffset)
+    Q_PROPERTY(ValidatedStringProperty *NorthOrSouth MEMBER m_NorthOrSouth)
+    Q_PROPERTY(ValidatedStringProperty *LongitudeOffset MEMBER m_LongitudeOffset)
+    Q_PROPERTY(ValidatedStringProperty *EastOrWest MEMBER m_EastOrWest)
+    Q_PROPERTY(ValidatedStringProperty *AltitudeOffset MEMBER m_AltitudeOffset)
+    Q_PROPERTY(ValidatedStringProperty *ReferenceDatum MEMBER m_ReferenceDatum)
+    Q_CLASSINFO("LocalDatum", "type=string fixedLength=3")
+    Q_CLASSINFO("LocalDatumSubdivCode", "type=string fixedLength=1")
+    Q_CLASSINFO("LatitudeOffset", "type=string")
+    Q_CLASSINFO("NorthOrSouth", "type=string validator=[NS]{1,1} fixedLength=1")
+    Q_CLASSINFO("LongitudeOffset", "type=string")
+    Q_CLASSINFO("EastOrWest", "type=string validator=[EW]{1,1} fixedLength=1")
+    Q_CLASSINFO("AltitudeOffset", "type=string")
+    Q_CLASSINFO("ReferenceDatum", "type=string fixedLength=3")
+
+public:
+    explicit MsgDtm(const QString &talker);
+    static NmeaMessage *create(const QString &talker) { return new MsgDtm(talker); }
+
+    ValidatedStringProperty *LocalDatum() const { return m_LocalDatum; }
+    ValidatedStringProperty *LocalDatumSubdivCode() const { return m_LocalDatumSubdivCode; }
+    ValidatedStringProperty *LatitudeOffset() const { return m_LatitudeOffset; }
+    ValidatedStringProperty *NorthOrSouth() const { return m_NorthOrSouth; }
+    ValidatedStringProperty *LongitudeOffset() const { return m_LongitudeOffset; }
+    ValidatedStringProperty *EastOrWest() const { return m_EastOrWest; }
+    ValidatedStringProperty *AltitudeOffset() const { return m_AltitudeOffset; }
+    ValidatedStringProperty *ReferenceDatum() const { return m_ReferenceDatum; }
+
+private:
+    ValidatedStringProperty *m_LocalDatum = nullptr;
+    ValidatedStringProperty *m_LocalDatumSubdivCode = nullptr;
+    ValidatedStringProperty *m_LatitudeOffset = nullptr;
+    ValidatedStringProperty *m_NorthOrSouth = nullptr;
+    ValidatedStringProperty *m_LongitudeOffset = nullptr;
+    ValidatedStringProperty *m_EastOrWest = nullptr;
+    ValidatedStringProperty *m_AltitudeOffset = nullptr;
+    ValidatedStringProperty *m_ReferenceDatum = nullptr;
+};
+
+#endif // MSGDTM_H

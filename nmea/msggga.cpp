@@ -1,0 +1,6 @@
+#include "nmea/msggga.h"
+
+MsgGga::MsgGga(const QString &talker) : NmeaMessage(talker, QStringLiteral("GGA"))
+{
+    initializeProperties(this);
+}

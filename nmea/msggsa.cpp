@@ -1,0 +1,6 @@
+#include "nmea/msggsa.h"
+
+MsgGsa::MsgGsa(const QString &talker) : NmeaMessage(talker, QStringLiteral("GSA"))
+{
+    initializeProperties(this);
+}

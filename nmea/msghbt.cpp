@@ -1,0 +1,6 @@
+#include "nmea/msghbt.h"
+
+MsgHbt::MsgHbt(const QString &talker) : NmeaMessage(talker, QStringLiteral("HBT"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,6 @@
+#include "nmea/msghdt.h"
+
+MsgHdt::MsgHdt(const QString &talker) : NmeaMessage(talker, QStringLiteral("HDT"))
+{
+    initializeProperties(this);
+}

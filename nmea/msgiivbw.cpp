@@ -1,0 +1,3 @@
+#include "nmea/msgiivbw.h"
+
+MsgIivbw::MsgIivbw() : MsgVbw(QString(), QStringLiteral("IIVBW")) { }

@@ -1,0 +1,6 @@
+#include "nmea/msgrmc.h"
+
+MsgRmc::MsgRmc(const QString &talker) : NmeaMessage(talker, QStringLiteral("RMC"))
+{
+    initializeProperties(this);
+}

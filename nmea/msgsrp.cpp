@@ -1,0 +1,6 @@
+#include "nmea/msgsrp.h"
+
+MsgSrp::MsgSrp(const QString &talker) : NmeaMessage(talker, QStringLiteral("SRP"))
+{
+    initializeProperties(this);
+}

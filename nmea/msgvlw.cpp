@@ -1,0 +1,6 @@
+#include "nmea/msgvlw.h"
+
+MsgVlw::MsgVlw(const QString &talker) : NmeaMessage(talker, QStringLiteral("VLW"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,225 @@
+#include "nmea/nmeamessage.h"
+
+#include "nmea/nmeafieldlayout.h"
+#include "nmea/validatedproperty.h"
+
+#include <QDebug>
+#include <QDoubleValidator>
+#include <QIntValidator>
+#include <QLocale>
+#include <QMetaProperty>
+#include <QRegularExpressionValidator>
+#include <QStringList>
+
+namespace {
+
+constexpr int longestSentence = 82;
+// "*" and the two checksum digits.
+constexpr int checksumSuffixLength = 3;
+
+const char validatorError[] = "QValidator *NmeaMessage::createValidator: classinfo error!";
+const char validatorTypeError[] = "QValidator *NmeaMessage::createValidator: classinfo type error!";
+
+// The two limits of a numeric validator text "minimum;maximum".
+void readLimits(const QString &validatorText, double &bottom, double &top)
+{
+    const QStringList parts = validatorText.split(QLatin1Char(';'));
+    bool bottomOk = false;
+    bool topOk = false;
+    if (parts.size() >= 2) {
+        bottom = parts.at(0).toDouble(&bottomOk);
+        top = parts.at(1).toDouble(&topOk);
+    }
+    if (!bottomOk || !topOk) {
+        qDebug().noquote() << "QValidator *NmeaMessage::createValidator: classinfo error: "
+                           << validatorText;
+        throw validatorError;
+    }
+}
+
+// Latin-1 as QString::toLatin1 gives it: characters beyond it become "?".
+inline uchar latin1Byte(QChar character)
+{
+    return character.unicode() > 0xff ? uchar('?') : uchar(character.unicode());
+}
+
+uchar xorOfLatin1(const QChar *characters, int length)
+{
+    uchar sum = 0;
+    for (int index = 0; index < length; ++index)
+        sum ^= latin1Byte(characters[index]);
+    return sum;
+}
+
+QString checksumText(uchar sum)
+{
+    static const char hexDigits[] = "0123456789ABCDEF";
+    const QChar digits[] = { QLatin1Char(hexDigits[sum >> 4]), QLatin1Char(hexDigits[sum & 0xf]) };
+    return QString(digits, 2);
+}
+
+} // namespace
+
+NmeaMessage::NmeaMessage(const QString &talker, const QString &sentenceId, QObject *parent)
+    : QObject(parent), talker(talker), sentenceId(sentenceId)
+{ }
+
+NmeaMessage::~NmeaMessage() = default;
+
+int NmeaMessage::deserializeParamaters(const QString &parameters)
+{
+    rawParameters = parameters;
+    const QStringList parts = parameters.split(QLatin1Char(','));
+    const int handled = qMin(parts.size(), fieldList.size());
+    for (int index = 0; index < handled; ++index) {
+        const int result = fieldList.at(index)->fromString(parts.at(index));
+        if (result == ValidatedProperty::Stored || result == ValidatedProperty::EmptyAllowed)
+            continue;
+        const char *fieldName
+            = metaObject()->property(QObject::staticMetaObject.propertyCount() + index).name();
+        if (result == ValidatedProperty::InvalidValue)
+            qDebug() << "invalid value" << fieldName;
+        else
+            qDebug() << "wrong field length" << fieldName;
+        qDebug().noquote() << sentenceId
+                + QLatin1String("  error in "
+                                "NmeaMessage::deserializeParamaters");
+        return result == ValidatedProperty::InvalidValue ? InvalidFieldValue : WrongFieldLength;
+    }
+    return ParseOk;
+}
+
+QString NmeaMessage::serializeParameters() const
+{
+    if (!rawParameters.isEmpty())
+        return rawParameters;
+    QString text;
+    for (int index = 0; index < fieldList.size(); ++index) {
+        if (index > 0)
+            text += QLatin1Char(',');
+        text += fieldList.at(index)->toString();
+    }
+    return text;
+}
+
+QString NmeaMessage::getParameters() const
+{
+    return rawParameters.isEmpty() ? serializeParameters() : rawParameters;
+}
+
+QString NmeaMessage::buildSentence() const
+{
+    const QString body = talker + sentenceId + QLatin1Char(',') + serializeParameters();
+    return QLatin1Char('$') + body + QLatin1Char('*') + nmeaChecksum(body) + QLatin1String("\r\n");
+}
+
+void NmeaMessage::assignFieldsFrom(const NmeaMessage *other)
+{
+    if (!other || other->metaObject() != metaObject())
+        return;
+    for (int index = 0; index < fieldList.size(); ++index)
+        fieldList.at(index)->assignFrom(other->fieldList.at(index));
+}
+
+void NmeaMessage::setAllFieldsSafe(bool safe)
+{
+    for (ValidatedProperty *field : qAsConst(fieldList))
+        field->setSafe(safe);
+}
+
+void NmeaMessage::initializeProperties(QObject *object)
+{
+    const QVector<ValidatedProperty *> created
+        = NmeaFieldLayout::of(object->metaObject()).createFields(object);
+    if (auto *message = qobject_cast<NmeaMessage *>(object))
+        message->fieldList = created;
+}
+
+QValidator *NmeaMessage::createValidator(const QString &type, const QString &validatorText)
+{
+    if (validatorText.isEmpty())
+        return nullptr;
+    QValidator *validator = nullptr;
+    if (type == QLatin1String("float")) {
+        double bottom = 0;
+        double top = 0;
+        readLimits(validatorText, bottom, top);
+        auto *real = new QDoubleValidator(bottom, top, 1000, nullptr);
+        real->setNotation(QDoubleValidator::StandardNotation);
+        validator = real;
+    } else if (type == QLatin1String("int")) {
+        double bottom = 0;
+        double top = 0;
+        readLimits(validatorText, bottom, top);
+        validator = new QIntValidator(int(bottom), int(top), nullptr);
+    } else if (type == QLatin1String("string")) {
+        validator = new QRegularExpressionValidator(QRegularExpression(validatorText), nullptr);
+    } else {
+        qDebug().noquote() << "QValidator *NmeaMessage::createValidator: classinfo type error: "
+                           << validatorText;
+        throw validatorTypeError;
+    }
+    // "." is the decimal point of every sentence, whatever the system locale.
+    validator->setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
+    return validator;
+}
+
+int validateSentence(const QString &sentence)
+{
+    if (sentence.length() > longestSentence && !sentence.contains(QLatin1String("GGA,")))
+        return SentenceTooLong;
+    if (sentence.isEmpty())
+        return SentenceFramingError;
+    const QChar start = sentence.at(0);
+    if (start != QLatin1Char('$') && start != QLatin1Char('!'))
+        return SentenceFramingError;
+    if (!sentence.endsWith(QLatin1String("\r\n")))
+        return SentenceFramingError;
+    QString text = sentence.mid(1);
+    text.remove(QLatin1String("\r\n"));
+
+    const int star = text.indexOf(QLatin1Char('*'));
+    if (star < 0 || star != text.length() - checksumSuffixLength)
+        return SentenceChecksumError;
+    const uchar sum = xorOfLatin1(text.constData(), star);
+    if (text.midRef(star + 1) != checksumText(sum))
+        return SentenceChecksumError;
+
+    // The address field ends at the first ","; without one there is no
+    // address field, and the checksum must not pass for a proprietary id.
+    const int addressLength = text.leftRef(star).indexOf(QLatin1Char(','));
+    if (addressLength < 0)
+        return SentenceAddressError;
+    if (text.startsWith(QLatin1Char('P')))
+        return addressLength > 4 ? SentenceValid : SentenceAddressError;
+    return addressLength == 5 ? SentenceValid : SentenceAddressError;
+}
+
+QString nmeaChecksumOfBytes(const char *bytes, int length)
+{
+    uchar sum = 0;
+    for (int index = 0; index < length; ++index)
+        sum ^= uchar(bytes[index]);
+    return checksumText(sum);
+}
+
+QString nmeaChecksum(const QString &text)
+{
+    return checksumText(xorOfLatin1(text.constData(), text.length()));
+}
+
+QString appendChecksum(const QString &text)
+{
+    return text + QLatin1Char('*') + nmeaChecksum(text) + QLatin1String("\r\n");
+}
+
+int verifyChecksum(const QString &text)
+{
+    const int star = text.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        return 1;
+    if (star != text.length() - checksumSuffixLength)
+        return -2;
+    const QString expected = checksumText(xorOfLatin1(text.constData(), star));
+    return text.midRef(star + 1).compare(expected, Qt::CaseInsensitive) == 0 ? 0 : -1;
+}

@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqcfg.h"
+
+MsgPzvqCfg::MsgPzvqCfg() : NmeaMessage(proprietaryTalker(), QStringLiteral("CFG"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqdevstart.h"
+
+MsgPzvqDevStart::MsgPzvqDevStart() : NmeaMessage(proprietaryTalker(), QStringLiteral("DEVSTART"))
+{
+    initializeProperties(this);
+}

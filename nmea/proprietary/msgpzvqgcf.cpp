@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqgcf.h"
+
+MsgPzvqGcf::MsgPzvqGcf() : NmeaMessage(proprietaryTalker(), QStringLiteral("GCF"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,3 @@
+#include "nmea/proprietary/msgpzvqmtwf.h"
+
+MsgPzvqMtwf::MsgPzvqMtwf() : MsgMtw(proprietaryTalker(), QStringLiteral("MTWF")) { }

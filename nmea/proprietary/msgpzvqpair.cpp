@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqpair.h"
+
+MsgPzvqPair::MsgPzvqPair() : NmeaMessage(proprietaryTalker(), QStringLiteral("PAIR"))
+{
+    initializeProperties(this);
+}

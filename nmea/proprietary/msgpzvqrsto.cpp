@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqrsto.h"
+
+MsgPzvqRsto::MsgPzvqRsto() : NmeaMessage(proprietaryTalker(), QStringLiteral("RSTO"))
+{
+    initializeProperties(this);
+}

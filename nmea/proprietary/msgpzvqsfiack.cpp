@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqsfiack.h"
+
+MsgPzvqSfiAck::MsgPzvqSfiAck() : NmeaMessage(proprietaryTalker(), QStringLiteral("SFIACK"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqsfichk.h"
+
+MsgPzvqSfiChk::MsgPzvqSfiChk() : NmeaMessage(proprietaryTalker(), QStringLiteral("SFICHK"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqslp.h"
+
+MsgPzvqSlp::MsgPzvqSlp() : NmeaMessage(proprietaryTalker(), QStringLiteral("SLP"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqsnf.h"
+
+MsgPzvqSnf::MsgPzvqSnf() : NmeaMessage(proprietaryTalker(), QStringLiteral("SNF"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqstl.h"
+
+MsgPzvqStl::MsgPzvqStl() : NmeaMessage(proprietaryTalker(), QStringLiteral("STL"))
+{
+    initializeProperties(this);
+}

@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqsyc.h"
+
+MsgPzvqSyc::MsgPzvqSyc() : NmeaMessage(proprietaryTalker(), QStringLiteral("SYC"))
+{
+    initializeProperties(this);
+}

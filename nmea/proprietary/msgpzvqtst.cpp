@@ -1,0 +1,6 @@
+#include "nmea/proprietary/msgpzvqtst.h"
+
+MsgPzvqTst::MsgPzvqTst() : NmeaMessage(proprietaryTalker(), QStringLiteral("TST"))
+{
+    initializeProperties(this);
+}

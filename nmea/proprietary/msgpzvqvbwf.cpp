@@ -1,0 +1,3 @@
+#include "nmea/proprietary/msgpzvqvbwf.h"
+
+MsgPzvqVbwf::MsgPzvqVbwf() : MsgVbw(proprietaryTalker(), QStringLiteral("VBWF")) { }

@@ -1,0 +1,258 @@
+#include "nmea/validatedproperty.h"
+
+#include <QDoubleValidator>
+#include <QIntValidator>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <limits>
+
+namespace {
+
+constexpr int validityTickMs = 1000;
+
+// The timer whose signal connections can be counted.
+class ValidityTimer : public QTimer
+{
+public:
+    int connectionCount() const { return receivers(SIGNAL(timeout())); }
+};
+
+ValidityTimer *sharedTimer = nullptr;
+ValidatedProperty *ageingHead = nullptr;
+// The next field value of a running tick, moved on when that one leaves.
+ValidatedProperty *ageingCursor = nullptr;
+bool ageingRunning = false;
+int ageingCount = 0;
+
+bool convertFieldText(const QString &text, QString &value)
+{
+    value = text;
+    return true;
+}
+
+bool convertFieldText(const QString &text, int &value)
+{
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    // A number beyond the int range would wrap into a different value.
+    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return false;
+    value = int(number);
+    return true;
+}
+
+bool convertFieldText(const QString &text, double &value)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok)
+        return false;
+    value = number;
+    return true;
+}
+
+} // namespace
+
+ValidatedProperty::ValidatedProperty(QObject *parent, QValidator *validator, int fixedLength,
+    int maxFieldLength, bool canBeNullField, int validityLimit)
+    : QObject(parent)
+    , validator(validator)
+    , fixedLength(fixedLength)
+    , maxFieldLength(maxFieldLength)
+    , canBeNullField(canBeNullField)
+    , validityLimit(validityLimit)
+{
+    if (!sharedTimer) {
+        sharedTimer = new ValidityTimer;
+        QObject::connect(sharedTimer, &QTimer::timeout, &ValidatedProperty::ageAll);
+        sharedTimer->start(validityTickMs);
+    }
+    joinAgeing();
+}
+
+ValidatedProperty::~ValidatedProperty()
+{
+    leaveAgeing();
+}
+
+void ValidatedProperty::joinAgeing()
+{
+    // New field values go in front, so a tick that is running skips them.
+    ageingNext = ageingHead;
+    if (ageingHead)
+        ageingHead->ageingPrevious = this;
+    ageingHead = this;
+    ++ageingCount;
+}
+
+void ValidatedProperty::leaveAgeing()
+{
+    if (ageingCursor == this)
+        ageingCursor = ageingNext;
+    if (ageingPrevious)
+        ageingPrevious->ageingNext = ageingNext;
+    else
+        ageingHead = ageingNext;
+    if (ageingNext)
+        ageingNext->ageingPrevious = ageingPrevious;
+    ageingPrevious = ageingNext = nullptr;
+    --ageingCount;
+}
+
+void ValidatedProperty::ageAll()
+{
+    // A receiver of valueChanged may run a nested event loop; a tick that
+    // arrives there is skipped rather than walking the list twice at once.
+    if (ageingRunning)
+        return;
+    ageingRunning = true;
+    ageingCursor = ageingHead;
+    while (ageingCursor) {
+        ValidatedProperty *field = ageingCursor;
+        ageingCursor = field->ageingNext;
+        // May delete any field value, this one included (leaveAgeing keeps
+        // the cursor right).
+        field->increaseValidityCounter();
+    }
+    ageingRunning = false;
+}
+
+QTimer *ValidatedProperty::validityTimer()
+{
+    return sharedTimer;
+}
+
+int ValidatedProperty::validityTimerConnectionCount()
+{
+    return sharedTimer ? sharedTimer->connectionCount() : 0;
+}
+
+int ValidatedProperty::ageingFieldCount()
+{
+    return ageingCount;
+}
+
+void ValidatedProperty::setValid(bool isValid)
+{
+    validityCounter = 0;
+    valid = isValid;
+    emit valueChanged();
+}
+
+QString ValidatedProperty::nullText() const
+{
+    return canBeNullField ? QString() : defaultValueText;
+}
+
+void ValidatedProperty::increaseValidityCounter()
+{
+    if (validityLimit < 0)
+        return;
+    ++validityCounter;
+    if (validityCounter > validityLimit && valid) {
+        valid = false;
+        validityCounter = 0;
+        emit valueChanged();
+    }
+}
+
+QValidator *ValidatedProperty::ownValidator()
+{
+    if (!validator || validator->parent() == this)
+        return validator;
+    QValidator *copy = nullptr;
+    if (auto *integer = qobject_cast<QIntValidator *>(validator)) {
+        copy = new QIntValidator(integer->bottom(), integer->top(), this);
+    } else if (auto *real = qobject_cast<QDoubleValidator *>(validator)) {
+        auto *realCopy = new QDoubleValidator(real->bottom(), real->top(), real->decimals(), this);
+        realCopy->setNotation(real->notation());
+        copy = realCopy;
+    } else if (auto *pattern = qobject_cast<QRegularExpressionValidator *>(validator)) {
+        copy = new QRegularExpressionValidator(pattern->regularExpression(), this);
+    } else {
+        return validator;
+    }
+    copy->setLocale(validator->locale());
+    validator = copy;
+    return validator;
+}
+
+bool ValidatedProperty::isSameKind(const ValidatedProperty *other) const
+{
+    return other && other->metaObject() == metaObject();
+}
+
+void ValidatedProperty::assignFrom(const ValidatedProperty *other)
+{
+    if (!isSameKind(other))
+        return;
+    if (other->valid)
+        takeValueFrom(other);
+    safe = other->safe;
+    setValid(other->valid);
+}
+
+QVariant ValidatedProperty::toVariant() const
+{
+    return toString();
+}
+
+int ValidatedProperty::fromVariant(const QVariant &variant)
+{
+    return fromString(variant.toString());
+}
+
+void ValidatedProperty::copyFrom(const ValidatedProperty *other)
+{
+    if (!isSameKind(other))
+        return;
+    takeValueFrom(other);
+    valid = other->valid;
+    safe = other->safe;
+    fixedLength = other->fixedLength;
+    maxFieldLength = other->maxFieldLength;
+    canBeNullField = other->canBeNullField;
+    validityCounter = 0;
+    // The range is taken over only where both fields have a validator.
+    QValidator *target = other->validator ? ownValidator() : nullptr;
+    if (auto *integer = qobject_cast<QIntValidator *>(target)) {
+        if (auto *source = qobject_cast<const QIntValidator *>(other->validator))
+            integer->setRange(source->bottom(), source->top());
+    } else if (auto *real = qobject_cast<QDoubleValidator *>(target)) {
+        if (auto *source = qobject_cast<const QDoubleValidator *>(other->validator)) {
+            real->setBottom(source->bottom());
+            real->setTop(source->top());
+        }
+    } else if (auto *pattern = qobject_cast<QRegularExpressionValidator *>(target)) {
+        if (auto *source = qobject_cast<const QRegularExpressionValidator *>(other->validator))
+            pattern->setRegularExpression(source->regularExpression());
+    }
+    emit valueChanged();
+}
+
+template <typename T> int ValidatedProperty::setValueFromText(const QString &text, T &value)
+{
+    const int sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (fixedLength != 0 && text.length() != fixedLength + sign)
+        return WrongLength;
+    if (maxFieldLength != 0 && text.length() > maxFieldLength + sign)
+        return WrongLength;
+    if (validator) {
+        QString checked = text;
+        int position = 0;
+        if (validator->validate(checked, position) != QValidator::Acceptable)
+            return InvalidValue;
+    }
+    // A text that is no number is refused like any other invalid value,
+    // leaving the field as it was.
+    T converted;
+    if (!convertFieldText(text, converted))
+        return InvalidValue;
+    value = converted;
+    setValid(true);
+    return Stored;
+}
+
+template int ValidatedProperty::setValueFromText<QString>(const QString &, QString &);
+template int ValidatedProperty::setValueFromText<int>(const QString &, int &);
+template int ValidatedProperty::setValueFromText<double>(const QString &, double &);
