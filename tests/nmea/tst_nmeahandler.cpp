@@ -309,45 +309,26 @@ void TstNmeaHandler::replaysReceivedParameters()
 void TstNmeaHandler::forwardsAlertTraffic_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("parameters");
     QTest::addColumn<QString>("zTag");
     QTest::addColumn<QString>("port");
     QTest::addColumn<bool>("forwarded");
     QTest::addColumn<QString>("source");
 
-    const QString acn = "120000.00,ZVQ,3008,1,A,C";
-    QTest::newRow("ACN without z tag") << "ACN" << acn << ""
-                                       << "UDP" << true << "SD0042";
-    QTest::newRow("ACN for navigation") << "ACN" << acn << "Nav"
-                                        << "UDP" << true << "SD0042";
-    QTest::newRow("ACN for other equipment") << "ACN" << acn << "Rad"
-                                             << "UDP" << false << "";
-    QTest::newRow("ACK whatever its z tag") << "ACK"
-                                            << "3008"
-                                            << "Rad"
-                                            << "UDP" << true << "SD0042";
-    QTest::newRow("from Serial_2") << "ACK"
-                                   << "3008"
-                                   << ""
-                                   << "Serial_2" << true << "Serial_2";
-    QTest::newRow("from Serial_1") << "ACK"
-                                   << "3008"
-                                   << ""
-                                   << "Serial_1" << true << "Serial_1";
-    QTest::newRow("from Serial_3") << "ACK"
-                                   << "3008"
-                                   << ""
-                                   << "Serial_3" << true << "SD0042";
-    QTest::newRow("from own serial port") << "ACK"
-                                          << "3008"
-                                          << ""
-                                          << "Add_Serial_1" << true << "SD0042";
+    // clang-format off
+    QTest::newRow("ACN without z tag") << "ACN" << "" << "UDP" << true << "SD0042";
+    QTest::newRow("ACN for navigation") << "ACN" << "Nav" << "UDP" << true << "SD0042";
+    QTest::newRow("ACN for other equipment") << "ACN" << "Rad" << "UDP" << false << "";
+    QTest::newRow("ACK whatever its z tag") << "ACK" << "Rad" << "UDP" << true << "SD0042";
+    QTest::newRow("from Serial_2") << "ACK" << "" << "Serial_2" << true << "Serial_2";
+    QTest::newRow("from Serial_1") << "ACK" << "" << "Serial_1" << true << "Serial_1";
+    QTest::newRow("from Serial_3") << "ACK" << "" << "Serial_3" << true << "SD0042";
+    QTest::newRow("from own serial port") << "ACK" << "" << "Add_Serial_1" << true << "SD0042";
+    // clang-format on
 }
 
 void TstNmeaHandler::forwardsAlertTraffic()
 {
     QFETCH(QString, id);
-    QFETCH(QString, parameters);
     QFETCH(QString, zTag);
     QFETCH(QString, port);
     QFETCH(bool, forwarded);
@@ -357,6 +338,7 @@ void TstNmeaHandler::forwardsAlertTraffic()
     NmeaHandler handler(&store, id, false);
     handler.setForwardsReceived(true);
     QSignalSpy forwards(&handler, &NmeaHandler::forwardMessage);
+    const QString parameters = id == "ACN" ? "120000.00,ZVQ,3008,1,A,C" : "3008";
     QSignalSpy requests(
         NmeaHandler::getSignalEmitter(), &SignalEmitter::signalNmeaMessageTypeAndPortAndId);
 
