@@ -45,6 +45,8 @@ public:
     virtual int deserializeParamaters(const QString &parameters);
     virtual QString serializeParameters() const;
     QString getParameters() const;
+    // Sends exactly this parameter text; an empty text sends the field texts.
+    void setRawParameters(const QString &parameters) { rawParameters = parameters; }
     QString buildSentence() const;
     void assignFieldsFrom(const NmeaMessage *other);
     void setAllFieldsSafe(bool safe);

@@ -1,6 +1,7 @@
 #ifndef DEMODATAOBJECTS_H
 #define DEMODATAOBJECTS_H
 
+#include "datamodel/dataproperties.h"
 #include "datamodel/localserializableclass.h"
 #include "datamodel/runtimeserializableclass.h"
 #include "datamodel/setupserializableclass.h"
@@ -14,33 +15,8 @@
 // plain properties first, each with its metadata text in the same order,
 // child objects after them. Every write emits the change signal, also for an
 // unchanged value, as the data classes of the system do.
-#define DEMO_PROPERTY(Type, Name)                                                                  \
-    Q_PROPERTY(Type Name READ Name WRITE set##Name NOTIFY Name##Changed)                           \
-public:                                                                                            \
-    Type Name() const                                                                              \
-    {                                                                                              \
-        return m_##Name;                                                                           \
-    }                                                                                              \
-    void set##Name(const Type &value)                                                              \
-    {                                                                                              \
-        m_##Name = value;                                                                          \
-        emit Name##Changed(m_##Name);                                                              \
-    }                                                                                              \
-    Q_SIGNAL void Name##Changed(Type value);                                                       \
-                                                                                                   \
-private:                                                                                           \
-    Type m_##Name {};
-
-#define DEMO_CHILD(Type, Name)                                                                     \
-    Q_PROPERTY(Type *Name READ Name CONSTANT)                                                      \
-public:                                                                                            \
-    Type *Name() const                                                                             \
-    {                                                                                              \
-        return m_##Name;                                                                           \
-    }                                                                                              \
-                                                                                                   \
-private:                                                                                           \
-    Type *m_##Name = new Type(this, QStringLiteral(#Name));
+#define DEMO_PROPERTY(Type, Name) DATA_PROPERTY(Type, Name)
+#define DEMO_CHILD(Type, Name) DATA_CHILD(Type, Name)
 
 // The child "Sub" of the demo settings root.
 class DemoSub : public SetupSerializableClass

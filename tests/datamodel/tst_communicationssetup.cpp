@@ -1,0 +1,240 @@
+#include "datamodel/commsloggingsetup.h"
+#include "datamodel/escommunicationssetup.h"
+#include "datamodel/esport1messagessetup.h"
+#include "datamodel/esport2messagessetup.h"
+#include "datamodel/esport3messagessetup.h"
+#include "datamodel/esportudpmessagessetup.h"
+
+#include "vgrtestmain.h"
+
+#include <QMetaClassInfo>
+#include <QMetaProperty>
+
+#include <memory>
+
+namespace {
+// Every plain property has its metadata text at the same position, and the
+// text names the property it describes.
+void verifyMetadataOrder(const QObject *object)
+{
+    const QMetaObject *meta = object->metaObject();
+    for (int entry = 0; entry < meta->classInfoCount(); ++entry) {
+        const QMetaProperty property = meta->property(entry + 1);
+        const QString name = QString::fromLatin1(meta->classInfo(entry).name());
+        QCOMPARE(name, QString::fromLatin1(property.name()));
+        QVERIFY2(QString::fromLatin1(meta->classInfo(entry).value())
+                     .contains(QStringLiteral(" name=") + name + QLatin1Char(' ')),
+            qPrintable(name));
+        const QString signal = QString::fromLatin1(property.notifySignal().name());
+        QCOMPARE(signal, name + QStringLiteral("Changed"));
+    }
+}
+
+QString metadata(const QObject *object, const char *name)
+{
+    const QMetaObject *meta = object->metaObject();
+    return QString::fromLatin1(meta->classInfo(meta->indexOfClassInfo(name)).value());
+}
+
+// Writes a value unlike every default into each plain property of a leaf.
+void scramble(QObject *leaf)
+{
+    const QMetaObject *meta = leaf->metaObject();
+    for (int index = 1; index < meta->propertyCount(); ++index)
+        meta->property(index).write(leaf, 7);
+}
+} // namespace
+
+class TstCommunicationsSetup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void portObjectsInOrder();
+    void portDefaults_data();
+    void portDefaults();
+    void portObjectsAreIndependent();
+    void loggingDefaults();
+    void metadataTexts();
+    void perPortSentenceChoices_data();
+    void perPortSentenceChoices();
+    void leavesHaveFilesContainersNone();
+};
+
+void TstCommunicationsSetup::portObjectsInOrder()
+{
+    ESCommunicationsSetup setup;
+    QCOMPARE(setup.objectName(), QString("CommunicationsSetup"));
+    const QStringList expected
+        = { "NmeaPort1Setup", "NmeaPort2Setup", "NmeaPort3Setup", "UdpPortSetup",
+              "AdditionalNmeaPort1Setup", "AdditionalNmeaPort2Setup", "AdditionalNmeaPort3Setup" };
+    const QMetaObject *meta = setup.metaObject();
+    QCOMPARE(meta->propertyCount(), expected.size() + 1);
+    QStringList children;
+    for (QObject *child : setup.children())
+        children << child->objectName();
+    QCOMPARE(children, expected);
+    for (int index = 0; index < expected.size(); ++index) {
+        const QMetaProperty property = meta->property(index + 1);
+        QCOMPARE(QString(property.name()), expected.at(index));
+        QVERIFY(!property.isWritable());
+        QVERIFY(!property.hasNotifySignal());
+        QCOMPARE(property.read(&setup).value<ESPortSetup *>()->objectName(), expected.at(index));
+    }
+    QVERIFY(setup.isRoot());
+    QVERIFY(!setup.isLeaf());
+    QVERIFY(setup.NmeaPort1Setup()->isLeaf());
+}
+
+void TstCommunicationsSetup::portDefaults_data()
+{
+    QTest::addColumn<QString>("port");
+    for (const char *port : { "NmeaPort1Setup", "NmeaPort2Setup", "NmeaPort3Setup", "UdpPortSetup",
+             "AdditionalNmeaPort1Setup", "AdditionalNmeaPort2Setup", "AdditionalNmeaPort3Setup" })
+        QTest::newRow(port) << QString(port);
+}
+
+void TstCommunicationsSetup::portDefaults()
+{
+    QFETCH(QString, port);
+    ESCommunicationsSetup setup;
+    auto *portSetup = setup.findChild<ESPortSetup *>(port);
+    QVERIFY(portSetup);
+    scramble(portSetup);
+    setup.setDefaultValuesFromClassInfo_RecursivelyForAllChildren(ExclusionMap());
+
+    QCOMPARE(portSetup->InputEnabled(), 0);
+    QCOMPARE(portSetup->Baud(), 0);
+    QCOMPARE(portSetup->DPT(), 0);
+    QCOMPARE(portSetup->PZVQDPT1(), 0);
+    QCOMPARE(portSetup->PZVQDPT2(), 0);
+    QCOMPARE(portSetup->DBS(), 1);
+    QCOMPARE(portSetup->DBK(), 1);
+    QCOMPARE(portSetup->DBT(), 1);
+    QCOMPARE(portSetup->Alarm(), 0);
+}
+
+void TstCommunicationsSetup::portObjectsAreIndependent()
+{
+    ESCommunicationsSetup setup;
+    setup.setDefaultValuesFromClassInfo_RecursivelyForAllChildren(ExclusionMap());
+    QSignalSpy changes(setup.NmeaPort2Setup(), &ESPortSetup::BaudChanged);
+    QSignalSpy others(setup.NmeaPort1Setup(), &ESPortSetup::BaudChanged);
+    setup.NmeaPort2Setup()->setBaud(2);
+    setup.NmeaPort2Setup()->setBaud(2);
+    // Every write is announced, also an unchanged value.
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.at(1).first().toInt(), 2);
+    QCOMPARE(others.count(), 0);
+    for (ESPortSetup *port : setup.findChildren<ESPortSetup *>()) {
+        if (port != setup.NmeaPort2Setup())
+            QCOMPARE(port->Baud(), 0);
+    }
+    QCOMPARE(setup.NmeaPort2Setup()->Baud(), 2);
+}
+
+void TstCommunicationsSetup::loggingDefaults()
+{
+    CommsLoggingSetup logging;
+    QCOMPARE(logging.objectName(), QString("CommunicationsLoggingSetup"));
+    QStringList children;
+    for (QObject *child : logging.children())
+        children << child->objectName();
+    QCOMPARE(children,
+        QStringList({ "CommonLoggingSetup", "InputLoggingSetup", "OutputLoggingSetup",
+            "ErrorLoggingSetup" }));
+    for (QObject *child : logging.children())
+        scramble(child);
+    logging.setDefaultValuesFromClassInfo_RecursivelyForAllChildren(ExclusionMap());
+
+    QCOMPARE(logging.CommonLoggingSetup()->LogToDevice(), 0);
+    for (QObject *leaf : { static_cast<QObject *>(logging.InputLoggingSetup()),
+             static_cast<QObject *>(logging.OutputLoggingSetup()),
+             static_cast<QObject *>(logging.ErrorLoggingSetup()) }) {
+        const QMetaObject *meta = leaf->metaObject();
+        QVERIFY(meta->propertyCount() >= 5);
+        for (int index = 1; index < meta->propertyCount(); ++index)
+            QCOMPARE(meta->property(index).read(leaf).toInt(), 0);
+    }
+}
+
+void TstCommunicationsSetup::metadataTexts()
+{
+    ESCommunicationsSetup setup;
+    CommsLoggingSetup logging;
+    for (QObject *leaf : { static_cast<QObject *>(setup.UdpPortSetup()),
+             static_cast<QObject *>(logging.CommonLoggingSetup()),
+             static_cast<QObject *>(logging.InputLoggingSetup()),
+             static_cast<QObject *>(logging.ErrorLoggingSetup()) })
+        verifyMetadataOrder(leaf);
+
+    QCOMPARE(metadata(setup.UdpPortSetup(), "Baud"),
+        QString("type=enum name=Baud nameToDisplay=Baud enumList=4800;38400;115200 "
+                "isProtected=true"));
+    QCOMPARE(metadata(setup.UdpPortSetup(), "DBT"),
+        QString("type=enum name=DBT nameToDisplay=DBT enumList=ON;off isProtected=true "
+                "defaultValue=1"));
+    QCOMPARE(metadata(logging.ErrorLoggingSetup(), "UdpBinaryDatagram"),
+        QString("type=enum name=UdpBinaryDatagram nameToDisplay=UDP_Binary_Datagram_Input_Error "
+                "enumList=ON;off"));
+    QCOMPARE(metadata(logging.OutputLoggingSetup(), "NmeaUdp"),
+        QString("type=enum name=NmeaUdp nameToDisplay=NMEA_UDP_Logging enumList=ON;off"));
+}
+
+void TstCommunicationsSetup::perPortSentenceChoices_data()
+{
+    QTest::addColumn<QString>("digit");
+    QTest::addColumn<QSharedPointer<QObject>>("choices");
+    QTest::newRow("port 1") << "1"
+                            << QSharedPointer<QObject>(new ESPort1MessagesSetup(nullptr, "P1"));
+    QTest::newRow("port 2") << "2"
+                            << QSharedPointer<QObject>(new ESPort2MessagesSetup(nullptr, "P2"));
+    QTest::newRow("port 3") << "3"
+                            << QSharedPointer<QObject>(new ESPort3MessagesSetup(nullptr, "P3"));
+    QTest::newRow("network") << "4"
+                             << QSharedPointer<QObject>(new ESPortUDPMessagesSetup(nullptr, "P4"));
+}
+
+void TstCommunicationsSetup::perPortSentenceChoices()
+{
+    QFETCH(QString, digit);
+    QFETCH(QSharedPointer<QObject>, choices);
+    verifyMetadataOrder(choices.data());
+    const QStringList types
+        = { "VBW", "VTG", "GGA", "GLL", "VLW", "GSA", "GSV", "ROT", "THS", "HDT" };
+    const QMetaObject *meta = choices->metaObject();
+    QCOMPARE(meta->propertyCount(), types.size() + 1);
+    for (int index = 0; index < types.size(); ++index) {
+        const QString name = types.at(index) + digit;
+        QCOMPARE(QString(meta->property(index + 1).name()), name);
+        QCOMPARE(metadata(choices.data(), name.toLatin1()),
+            QStringLiteral("type=enum name=%1 nameToDisplay=%2 enumList=ON;off isProtected=true")
+                .arg(name, types.at(index)));
+    }
+    scramble(choices.data());
+    static_cast<SerializableClass *>(choices.data())
+        ->setDefaultValuesFromClassInfo_RecursivelyForAllChildren(ExclusionMap());
+    for (int index = 1; index < meta->propertyCount(); ++index)
+        QCOMPARE(meta->property(index).read(choices.data()).toInt(), 0);
+}
+
+void TstCommunicationsSetup::leavesHaveFilesContainersNone()
+{
+    ESCommunicationsSetup setup;
+    setup.setDefaultValuesFromClassInfo_RecursivelyForAllChildren(ExclusionMap());
+    setup.UdpPortSetup()->setDPT(1);
+    setup.saveAllToFiles();
+    const QDir directory(setup.settingsDirectory());
+    QStringList files = directory.entryList(QDir::Files);
+    QCOMPARE(files.size(), 7);
+    QVERIFY(!files.contains("JB_CommunicationsSetup.txt"));
+
+    ESCommunicationsSetup reread;
+    reread.readAllFromFiles(ExclusionMap());
+    QCOMPARE(reread.UdpPortSetup()->DPT(), 1);
+    QCOMPARE(reread.NmeaPort1Setup()->DPT(), 0);
+    QCOMPARE(reread.NmeaPort1Setup()->DBT(), 1);
+}
+
+VGR_TEST_MAIN(TstCommunicationsSetup)
+#include "tst_communicationssetup.moc"

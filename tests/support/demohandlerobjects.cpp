@@ -1,0 +1,8 @@
+#include "demohandlerobjects.h"
+
+#include "nmea/nmeamessage.h"
+
+DemoNavigationStore::DemoNavigationStore()
+{
+    NmeaMessage::initializeProperties(this);
+}
