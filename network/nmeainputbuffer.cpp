@@ -28,7 +28,7 @@ void NmeaInputBuffer::addDatagram(const UdpDatagramRecord &record)
     if (isRepeat(record.groupKey(), sourceSfi))
         return;
 
-    UdpNmeaGroup &group = groups[findOrCreateGroup(record.groupKey(), sourceSfi)];
+    UdpNmeaGroup &group = groups[findOrCreateGroup(record, sourceSfi)];
     if (group.addDatagram(record) == 0) {
         ErrorLogger::instance()->reportNmeaError(noSentenceErrorCode, UDP);
         const int nul = record.datagram().indexOf('\0');
@@ -47,13 +47,22 @@ bool NmeaInputBuffer::isRepeat(const QString &groupKey, const QString &sourceSfi
 }
 
 // Groups of the same identifier and count from different units are kept
-// apart; a delivered group takes no new datagrams.
-int NmeaInputBuffer::findOrCreateGroup(const QString &groupKey, const QString &sourceSfi)
+// apart; a delivered group takes no new datagrams. A sender never repeats a
+// sentence number within a group under another group key, so a held group
+// that already has one of the datagram's sentence numbers is a group whose
+// rest was lost and whose identifier the sender has since used again: it can
+// never be completed correctly and would only mix old sentences into the new
+// record, so it gives way to the new group.
+int NmeaInputBuffer::findOrCreateGroup(const UdpDatagramRecord &record, const QString &sourceSfi)
 {
-    for (int index : findGroupIndexesMatchingGroupKey(groupKey)) {
+    for (int index : findGroupIndexesMatchingGroupKey(record.groupKey())) {
         const UdpNmeaGroup &group = groups.at(index);
-        if (group.sourceSfi() == sourceSfi && !group.isDelivered())
+        if (group.sourceSfi() != sourceSfi || group.isDelivered())
+            continue;
+        if (!group.sharesSentenceNumber(record))
             return index;
+        groups.removeAt(index);
+        break;
     }
     groups.append(UdpNmeaGroup());
     return groups.size() - 1;

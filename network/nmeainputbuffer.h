@@ -30,7 +30,7 @@ private slots:
     void groupTimedOut();
 
 private:
-    int findOrCreateGroup(const QString &groupKey, const QString &sourceSfi);
+    int findOrCreateGroup(const UdpDatagramRecord &record, const QString &sourceSfi);
     bool isRepeat(const QString &groupKey, const QString &sourceSfi) const;
     void deliver(UdpNmeaGroup &group, const QByteArray &lastDatagram);
 };

@@ -42,16 +42,25 @@ void NmeaOutputBuffer::groupTimedOut()
     QStringList lostSfis;
     for (int i = 0; i < groups.size();) {
         bool givenUp = false;
+        QStringList groupLost;
         for (UdpDatagramRecord &record : groups[i].datagrams()) {
             const int tick = record.nextTick();
             if (tick > lastResendTick) {
-                lostSfis += record.awaitingSfis();
+                // Every unit that left any datagram of the group unanswered,
+                // each once.
+                for (const UdpDatagramRecord &held : qAsConst(groups.at(i).datagrams())) {
+                    for (const QString &sfi : held.awaitingSfis()) {
+                        if (!groupLost.contains(sfi))
+                            groupLost.append(sfi);
+                    }
+                }
                 givenUp = true;
                 break;
             }
             if (tick >= 1)
                 resends.append(record);
         }
+        lostSfis += groupLost;
         if (givenUp)
             groups.removeAt(i);
         else

@@ -2,6 +2,8 @@
 
 #include "network/udpparserclass.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -34,6 +36,21 @@ bool UdpNmeaGroup::containsDatagram(const QString &groupKey) const
 {
     return std::any_of(records.cbegin(), records.cend(),
         [&](const UdpDatagramRecord &record) { return record.groupKey() == groupKey; });
+}
+
+bool UdpNmeaGroup::sharesSentenceNumber(const UdpDatagramRecord &record) const
+{
+    QSet<int> held;
+    for (const UdpDatagramRecord &heldRecord : records) {
+        for (const auto &sentence :
+            UdpDatagramRecord::numberedSentencesOfDatagram(heldRecord.datagram()))
+            held.insert(sentence.first);
+    }
+    const auto numbered = UdpDatagramRecord::numberedSentencesOfDatagram(record.datagram());
+    return std::any_of(numbered.cbegin(), numbered.cend(),
+        [&](const UdpDatagramRecord::NumberedSentence &sentence) {
+            return held.contains(sentence.first);
+        });
 }
 
 UdpDatagramRecord *UdpNmeaGroup::findDatagram(const QString &groupKey)

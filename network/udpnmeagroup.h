@@ -16,6 +16,9 @@ public:
     // number of sentences it carries (0 for a duplicate too).
     int addDatagram(const UdpDatagramRecord &record);
     bool containsDatagram(const QString &groupKey) const;
+    // True when the datagram carries a sentence number that one of the held
+    // datagrams carries already.
+    bool sharesSentenceNumber(const UdpDatagramRecord &record) const;
     UdpDatagramRecord *findDatagram(const QString &groupKey);
     void removeDatagram(const QString &groupKey);
     bool allAcknowledged() const;

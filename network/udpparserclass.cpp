@@ -1,5 +1,7 @@
 #include "network/udpparserclass.h"
 
+#include "nmea/nmeamessage.h"
+
 #include <QDebug>
 
 namespace {
@@ -79,28 +81,20 @@ void UdpParserClass::prependHeader(QByteArray &datagram, const QString &header)
     datagram.prepend(prefix);
 }
 
+// Tag blocks and sentences share one checksum routine.
 QString UdpParserClass::checksum(const QByteArray &latin1Text)
 {
-    quint8 sum = 0;
-    for (char c : latin1Text)
-        sum ^= quint8(c);
-    return QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0')).toUpper();
+    return nmeaChecksumOfBytes(latin1Text.constData(), latin1Text.size());
 }
 
 QString UdpParserClass::checksum(const QString &text)
 {
-    return checksum(text.toLatin1());
+    return nmeaChecksum(text);
 }
 
 int UdpParserClass::verifyChecksum(const QString &text)
 {
-    const int star = text.indexOf(QLatin1Char('*'));
-    if (star < 0)
-        return 1;
-    if (star != text.size() - 3)
-        return -2;
-    const QString digits = text.right(2);
-    return digits.compare(checksum(text.left(star)), Qt::CaseInsensitive) == 0 ? 0 : -1;
+    return ::verifyChecksum(text);
 }
 
 // A value ends at the first "," after it, else at the first "*"; either must

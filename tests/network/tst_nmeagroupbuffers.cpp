@@ -22,6 +22,8 @@ private slots:
     void repeatIsAcknowledgedNotDeliveredAgain();
     void sameIdentifierFromTwoSources();
     void nextGroupWithReusedIdentifier();
+    void staleGroupGivesWayToNext_data();
+    void staleGroupGivesWayToNext();
     void incompleteGroupTimesOut();
     void datagramWithoutSentences();
     void recordValidity_data();
@@ -160,6 +162,48 @@ void TstNmeaGroupBuffers::nextGroupWithReusedIdentifier()
     buffer.addDatagram(record("g:1-1-5,s:AB0001,n:100", "NEXT"));
     QCOMPARE(parse.count(), 2);
     QCOMPARE(parse.at(1).at(0).value<NmeaGroupInfo>().sentences(), sentences({ "NEXT" }));
+}
+
+void TstNmeaGroupBuffers::staleGroupGivesWayToNext_data()
+{
+    QTest::addColumn<QStringList>("stale");
+    QTest::addColumn<QStringList>("next");
+    QTest::addColumn<QStringList>("delivered");
+    // Tag text and sentence body, alternating.
+    QTest::newRow("first datagram held")
+        << QStringList { "g:1-2-5,s:AB0001,n:10", "OLD1" }
+        << QStringList { "g:1-2-5,s:AB0001,n:200", "NEW1", "g:2-2-5,s:AB0001,n:201", "NEW2" }
+        << QStringList { "NEW1", "NEW2" };
+    // The last datagram came first and joined the old group; the group is
+    // dropped rather than delivered with a sentence of the old record.
+    QTest::newRow("repeated number in the second datagram")
+        << QStringList { "g:1-3-5,s:AB0001,n:10", "OLD1" }
+        << QStringList { "g:3-3-5,s:AB0001,n:202", "NEW3", "g:1-3-5,s:AB0001,n:200", "NEW1",
+               "g:2-3-5,s:AB0001,n:201", "NEW2" }
+        << QStringList();
+    QTest::newRow("other source keeps its group")
+        << QStringList { "g:1-2-5,s:CD0002,n:10", "OTHER1" }
+        << QStringList { "g:1-2-5,s:AB0001,n:200", "NEW1", "g:2-2-5,s:CD0002,n:11", "OTHER2" }
+        << QStringList { "OTHER1", "OTHER2" };
+}
+
+// The rest of a group was lost and its sender, 99 groups on, uses the same
+// identifier and count again within the reassembly window: the old sentences
+// must not be mixed into the new record.
+void TstNmeaGroupBuffers::staleGroupGivesWayToNext()
+{
+    QFETCH(QStringList, stale);
+    QFETCH(QStringList, next);
+    QFETCH(QStringList, delivered);
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    buffer.addDatagram(record(stale.at(0), stale.at(1)));
+    tick(buffer, 5);
+    for (int i = 0; i < next.size(); i += 2)
+        buffer.addDatagram(record(next.at(i), next.at(i + 1)));
+    QCOMPARE(parse.count(), delivered.isEmpty() ? 0 : 1);
+    if (!delivered.isEmpty())
+        QCOMPARE(parse.at(0).at(0).value<NmeaGroupInfo>().sentences(), sentences(delivered));
 }
 
 void TstNmeaGroupBuffers::incompleteGroupTimesOut()

@@ -30,6 +30,7 @@ private slots:
     void connectedDevicesAsDestinations();
     void unacknowledgedSetupIsResentTenTimes();
     void partialAcknowledgement();
+    void lostUnitsOfEveryDatagram();
     void setupWithoutDestinations();
     void newGroupReplacesHeldOne();
     void acknowledgesReceivedSettings();
@@ -302,6 +303,29 @@ void TstNmeaOverUdpController::partialAcknowledgement()
     tick(buffer, 12);
     QCOMPARE(resent.count(), 1);
     QCOMPARE(lost.count(), 0);
+}
+
+// A unit that answered the first datagram of a group but not the second did
+// not get the whole record: it is reported lost too.
+void TstNmeaOverUdpController::lostUnitsOfEveryDatagram()
+{
+    NmeaOverUdpController controller(56, 5, 10);
+    NmeaOutputBuffer *buffer = controller.getOutputBuffer();
+    QSignalSpy spy(&controller, &NmeaOverUdpController::sendDatagrams);
+    QSignalSpy lost(buffer, &NmeaOutputBuffer::lostCommunicationWithSfi);
+    const QString part = QString(700, 'x');
+    const NmeaGroupInfo twoDatagrams("", {},
+        { sentence("PZVQAVG,Type_Setup,a=" + part), sentence("PZVQAVG,b=" + part) }, UDP,
+        SerializedData);
+    controller.packSerializedString(twoDatagrams, false, { "SD0108", "SD0200" });
+    QCOMPARE(sent(spy).size(), 2);
+    const QString firstKey = UdpParserClass::getGroupLineKey(sent(spy).at(0));
+    controller.processReceivedDatagram(ackFrom("SD0108", firstKey), true, false);
+    tick(buffer, 12);
+    QCOMPARE(lost.count(), 2);
+    QCOMPARE(lost.at(0).at(0).toString(), QString("SD0200"));
+    QCOMPARE(lost.at(1).at(0).toString(), QString("SD0108"));
+    QCOMPARE(buffer->getGroupCount(), 0);
 }
 
 void TstNmeaOverUdpController::setupWithoutDestinations()
