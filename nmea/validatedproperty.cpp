@@ -4,6 +4,7 @@
 #include <QIntValidator>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -45,7 +46,9 @@ bool convertFieldText(const QString &text, double &value)
 {
     bool ok = false;
     const double number = text.toDouble(&ok);
-    if (!ok)
+    // "nan" and "inf" convert, but no field carries them: a depth or speed
+    // that compares false with every limit must not reach the stores.
+    if (!ok || !std::isfinite(number))
         return false;
     value = number;
     return true;

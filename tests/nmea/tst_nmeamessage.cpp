@@ -565,7 +565,8 @@ void TstNmeaMessage::xdrMeasurements()
 
     MsgXdr skipped(QStringLiteral("II"));
     QCOMPARE(skipped.deserializeParamaters(
-                 "C,20.5,C,TEMP,D,1.0,F,A,D,-1,M,FWD,D,1.5,M,,D,,M,AFT,D,3.0,M,AFT,D,4"),
+                 "C,20.5,C,TEMP,D,1.0,F,A,D,-1,M,FWD,D,1.5,M,,D,,M,AFT,D,nan,M,FWD,"
+                 "D,inf,M,AFT,D,3.0,M,AFT,D,4"),
         0);
     QCOMPARE(skipped.values(), QList<float>({ 3.0f }));
     MsgXdr six(QStringLiteral("II"));

@@ -225,6 +225,13 @@ void TstValidatedProperty::receivedText_data()
                                        << "x1" << 2 << "";
     QTest::newRow("real minus alone") << "RealNoDecimals"
                                       << "-" << 2 << "";
+    // Converts, but is no value a field can carry.
+    QTest::newRow("real nan") << "RealNoDecimals"
+                              << "nan" << 2 << "";
+    QTest::newRow("real infinite") << "RealNoDecimals"
+                                   << "inf" << 2 << "";
+    QTest::newRow("real negative infinite") << "RealNoDecimals"
+                                            << "-inf" << 2 << "";
 }
 
 void TstValidatedProperty::receivedText()
