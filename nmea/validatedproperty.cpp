@@ -20,10 +20,18 @@ public:
 
 ValidityTimer *sharedTimer = nullptr;
 ValidatedProperty *ageingHead = nullptr;
-// The next field value of a running tick, moved on when that one leaves.
-ValidatedProperty *ageingCursor = nullptr;
-bool ageingRunning = false;
 int ageingCount = 0;
+
+// One running tick over the field values. A receiver of valueChanged may run
+// a nested event loop in which further ticks arrive; each tick walks on its
+// own, and a field value that leaves moves on every walk that would visit it
+// next.
+struct AgeingWalk
+{
+    ValidatedProperty *next;
+    AgeingWalk *outer;
+};
+AgeingWalk *innermostWalk = nullptr;
 
 bool convertFieldText(const QString &text, QString &value)
 {
@@ -90,8 +98,10 @@ void ValidatedProperty::joinAgeing()
 
 void ValidatedProperty::leaveAgeing()
 {
-    if (ageingCursor == this)
-        ageingCursor = ageingNext;
+    for (AgeingWalk *walk = innermostWalk; walk; walk = walk->outer) {
+        if (walk->next == this)
+            walk->next = ageingNext;
+    }
     if (ageingPrevious)
         ageingPrevious->ageingNext = ageingNext;
     else
@@ -104,20 +114,16 @@ void ValidatedProperty::leaveAgeing()
 
 void ValidatedProperty::ageAll()
 {
-    // A receiver of valueChanged may run a nested event loop; a tick that
-    // arrives there is skipped rather than walking the list twice at once.
-    if (ageingRunning)
-        return;
-    ageingRunning = true;
-    ageingCursor = ageingHead;
-    while (ageingCursor) {
-        ValidatedProperty *field = ageingCursor;
-        ageingCursor = field->ageingNext;
-        // May delete any field value, this one included (leaveAgeing keeps
-        // the cursor right).
+    AgeingWalk walk { ageingHead, innermostWalk };
+    innermostWalk = &walk;
+    while (walk.next) {
+        ValidatedProperty *field = walk.next;
+        walk.next = field->ageingNext;
+        // May delete any field value, this one included, or run further
+        // ticks (leaveAgeing keeps every walk right).
         field->increaseValidityCounter();
     }
-    ageingRunning = false;
+    innermostWalk = walk.outer;
 }
 
 QTimer *ValidatedProperty::validityTimer()

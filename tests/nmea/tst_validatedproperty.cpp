@@ -89,6 +89,7 @@ private slots:
     void ageing_data();
     void ageing();
     void ageingOnTheSharedTimer();
+    void tickInsideAReceiverAgesEveryField();
     void setValidRestartsTheAge();
     void assignFromInvalidSource();
     void copyFromTakesOverTheRange();
@@ -301,6 +302,28 @@ void TstValidatedProperty::ageingOnTheSharedTimer()
     QVERIFY(!fields.intPlain->isValid());
     // The dimming fields never run out.
     QVERIFY(lasting.BrightnessPercentage()->isValid());
+}
+
+// A receiver of valueChanged may run a nested event loop in which the timer
+// ticks again; that tick ages every field value like any other.
+void TstValidatedProperty::tickInsideAReceiverAgesEveryField()
+{
+    QObject owner;
+    ValidatedIntProperty steady(&owner, nullptr, 0, 0, true, 1);
+    ValidatedIntProperty expiring(&owner, nullptr, 0, 0, true, 0);
+    steady.setValue(1);
+    expiring.setValue(1);
+    QTimer *timer = ValidatedProperty::validityTimer();
+    int nested = 0;
+    connect(&expiring, &ValidatedProperty::valueChanged, this, [&] {
+        if (nested++ == 0)
+            QMetaObject::invokeMethod(timer, "timeout");
+    });
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(nested, 1);
+    QVERIFY(!expiring.isValid());
+    // Two ticks have passed for the steady value too.
+    QVERIFY(!steady.isValid());
 }
 
 void TstValidatedProperty::setValidRestartsTheAge()
