@@ -20,8 +20,9 @@ constexpr int checksumSuffixLength = 3;
 const char validatorError[] = "QValidator *NmeaMessage::createValidator: classinfo error!";
 const char validatorTypeError[] = "QValidator *NmeaMessage::createValidator: classinfo type error!";
 
-// The two limits of a numeric validator text "minimum;maximum".
-void readLimits(const QString &validatorText, double &bottom, double &top)
+// The two limits of a numeric validator text "minimum;maximum"; the debug
+// line of a faulty text begins with the given words.
+void readLimits(const QString &validatorText, double &bottom, double &top, const char *errorLine)
 {
     const QStringList parts = validatorText.split(QLatin1Char(';'));
     bool bottomOk = false;
@@ -31,8 +32,7 @@ void readLimits(const QString &validatorText, double &bottom, double &top)
         top = parts.at(1).toDouble(&topOk);
     }
     if (!bottomOk || !topOk) {
-        qDebug().noquote() << "QValidator *NmeaMessage::createValidator: classinfo error: "
-                           << validatorText;
+        qDebug().noquote() << QLatin1String(errorLine) + validatorText;
         throw validatorError;
     }
 }
@@ -143,20 +143,23 @@ QValidator *NmeaMessage::createValidator(const QString &type, const QString &val
     if (type == QLatin1String("float")) {
         double bottom = 0;
         double top = 0;
-        readLimits(validatorText, bottom, top);
+        readLimits(validatorText, bottom, top,
+            "QValidator *NmeaMessage::createValidator: classinfo error : ");
         auto *real = new QDoubleValidator(bottom, top, 1000, nullptr);
         real->setNotation(QDoubleValidator::StandardNotation);
         validator = real;
     } else if (type == QLatin1String("int")) {
         double bottom = 0;
         double top = 0;
-        readLimits(validatorText, bottom, top);
+        readLimits(validatorText, bottom, top,
+            "QValidator *NmeaMessage::createValidator: classinfo error: ");
         validator = new QIntValidator(int(bottom), int(top), nullptr);
     } else if (type == QLatin1String("string")) {
         validator = new QRegularExpressionValidator(QRegularExpression(validatorText), nullptr);
     } else {
-        qDebug().noquote() << "QValidator *NmeaMessage::createValidator: classinfo type error: "
-                           << validatorText;
+        qDebug().noquote()
+            << QStringLiteral("QValidator *NmeaMessage::createValidator: classinfo type error: ")
+                + validatorText;
         throw validatorTypeError;
     }
     // "." is the decimal point of every sentence, whatever the system locale.

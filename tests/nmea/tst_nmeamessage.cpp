@@ -8,6 +8,7 @@
 #include "vgrtestmain.h"
 
 #include <QMetaProperty>
+#include <QValidator>
 
 namespace {
 
@@ -115,6 +116,8 @@ private slots:
     void builtSentences();
     void faultyMetadataThrows_data();
     void faultyMetadataThrows();
+    void faultyValidatorTexts_data();
+    void faultyValidatorTexts();
     void xdrMeasurements();
     void gsvSatelliteRecords();
     void errorTableText();
@@ -550,6 +553,41 @@ void TstNmeaMessage::faultyMetadataThrows()
         QCOMPARE(thrown, error);
         QCOMPARE(ValidatedProperty::ageingFieldCount(), before);
     }
+}
+
+void TstNmeaMessage::faultyValidatorTexts_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("validatorText");
+    QTest::addColumn<QString>("debugLine");
+    QTest::addColumn<QString>("error");
+    const QString prefix = QStringLiteral("QValidator *NmeaMessage::createValidator: classinfo ");
+    QTest::newRow("real limit") << "float"
+                                << "0;x" << prefix + "error : 0;x" << prefix + "error!";
+    QTest::newRow("one real limit") << "float"
+                                    << "5" << prefix + "error : 5" << prefix + "error!";
+    QTest::newRow("integer limit") << "int"
+                                   << "x;9" << prefix + "error: x;9" << prefix + "error!";
+    QTest::newRow("other type") << "bool"
+                                << "0;1" << prefix + "type error: 0;1" << prefix + "type error!";
+}
+
+void TstNmeaMessage::faultyValidatorTexts()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, validatorText);
+    QFETCH(QString, debugLine);
+    QFETCH(QString, error);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
+    QString thrown;
+    try {
+        delete NmeaMessage::createValidator(type, validatorText);
+    } catch (const char *text) {
+        thrown = QString::fromLatin1(text);
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QCOMPARE(thrown, error);
 }
 
 void TstNmeaMessage::xdrMeasurements()
