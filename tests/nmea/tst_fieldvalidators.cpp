@@ -5,6 +5,22 @@
 
 #include <QLocale>
 
+namespace {
+
+// Both the state and the cursor a validator leaves must be the same.
+void compareAnswers(const QValidator &field, const QValidator &reference, const QString &text)
+{
+    QString fieldText = text;
+    QString referenceText = text;
+    int fieldPosition = 0;
+    int referencePosition = 0;
+    QCOMPARE(field.validate(fieldText, fieldPosition),
+        reference.validate(referenceText, referencePosition));
+    QCOMPARE(fieldPosition, referencePosition);
+}
+
+} // namespace
+
 // The field validators answer every text exactly as the Qt validators they
 // stand in for; the table holds the field texts that take their short way
 // and those that must not.
@@ -42,13 +58,7 @@ void TstFieldValidators::patternAnswers()
     const QRegularExpression expression(pattern);
     const FieldPatternValidator field(expression);
     const QRegularExpressionValidator reference(expression);
-    QString fieldText = text;
-    QString referenceText = text;
-    int fieldPosition = 0;
-    int referencePosition = 0;
-    QCOMPARE(field.validate(fieldText, fieldPosition),
-        reference.validate(referenceText, referencePosition));
-    QCOMPARE(fieldPosition, referencePosition);
+    compareAnswers(field, reference, text);
 }
 
 void TstFieldValidators::patternChangedLater()
@@ -91,13 +101,7 @@ void TstFieldValidators::rangeAnswers()
     const QLocale english(QLocale::English, QLocale::AnyCountry);
     field.setLocale(english);
     reference.setLocale(english);
-    QString fieldText = text;
-    QString referenceText = text;
-    int fieldPosition = 0;
-    int referencePosition = 0;
-    QCOMPARE(field.validate(fieldText, fieldPosition),
-        reference.validate(referenceText, referencePosition));
-    QCOMPARE(fieldPosition, referencePosition);
+    compareAnswers(field, reference, text);
 }
 
 VGR_TEST_MAIN(TstFieldValidators)
