@@ -209,6 +209,10 @@ void TstNmeaMessage::validate_data()
     QTest::newRow("standard without comma") << sentence("GPHDT") << 3;
     QTest::newRow("carriage return only") << "$" + QStringLiteral("GPHDT,1.0,T*") + "\r" << 2;
     QTest::newRow("line end inside") << sentence(QStringLiteral("GPHDT,1.0\r\n,T")) << 1;
+    // Line ends inside are removed before the checksum is compared.
+    QTest::newRow("line end inside, checksum without it") << "$GPHDT,1.0\r\n,T*"
+            + nmeaChecksum("GPHDT,1.0,T") + "\r\n" << 0;
+    QTest::newRow("line feed inside") << sentence(QStringLiteral("GPHDT,1.0\n,T")) << 0;
 }
 
 void TstNmeaMessage::validate()
