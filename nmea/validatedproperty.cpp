@@ -1,8 +1,9 @@
 #include "nmea/validatedproperty.h"
 
+#include "nmea/fieldpatternvalidator.h"
+#include "nmea/fieldrangevalidator.h"
+
 #include <QDoubleValidator>
-#include <QIntValidator>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -171,13 +172,13 @@ QValidator *ValidatedProperty::ownValidator()
         return validator;
     QValidator *copy = nullptr;
     if (auto *integer = qobject_cast<QIntValidator *>(validator)) {
-        copy = new QIntValidator(integer->bottom(), integer->top(), this);
+        copy = new FieldRangeValidator(integer->bottom(), integer->top(), this);
     } else if (auto *real = qobject_cast<QDoubleValidator *>(validator)) {
         auto *realCopy = new QDoubleValidator(real->bottom(), real->top(), real->decimals(), this);
         realCopy->setNotation(real->notation());
         copy = realCopy;
     } else if (auto *pattern = qobject_cast<QRegularExpressionValidator *>(validator)) {
-        copy = new QRegularExpressionValidator(pattern->regularExpression(), this);
+        copy = new FieldPatternValidator(pattern->regularExpression(), this);
     } else {
         return validator;
     }
