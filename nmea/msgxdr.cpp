@@ -1,5 +1,7 @@
 #include "nmea/msgxdr.h"
 
+#include <cmath>
+
 namespace {
 constexpr int partsPerGroup = 4;
 }
@@ -17,8 +19,8 @@ int MsgXdr::deserializeParamaters(const QString &parameters)
         const QString &name = parts.at(first + 3);
         bool ok = false;
         const float value = valueText.toFloat(&ok);
-        if (type != QLatin1String("D") || !ok || value < 0 || unit != QLatin1String("M")
-            || name.isEmpty())
+        if (type != QLatin1String("D") || !ok || !std::isfinite(value) || value < 0
+            || unit != QLatin1String("M") || name.isEmpty())
             continue;
         typeList.append(type);
         valueList.append(value);

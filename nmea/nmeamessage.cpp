@@ -1,14 +1,14 @@
 #include "nmea/nmeamessage.h"
 
+#include "nmea/fieldpatternvalidator.h"
+#include "nmea/fieldrangevalidator.h"
 #include "nmea/nmeafieldlayout.h"
 #include "nmea/validatedproperty.h"
 
 #include <QDebug>
 #include <QDoubleValidator>
-#include <QIntValidator>
 #include <QLocale>
 #include <QMetaProperty>
-#include <QRegularExpressionValidator>
 #include <QStringList>
 
 namespace {
@@ -20,8 +20,9 @@ constexpr int checksumSuffixLength = 3;
 const char validatorError[] = "QValidator *NmeaMessage::createValidator: classinfo error!";
 const char validatorTypeError[] = "QValidator *NmeaMessage::createValidator: classinfo type error!";
 
-// The two limits of a numeric validator text "minimum;maximum".
-void readLimits(const QString &validatorText, double &bottom, double &top)
+// The two limits of a numeric validator text "minimum;maximum"; the debug
+// line of a faulty text begins with the given words.
+void readLimits(const QString &validatorText, double &bottom, double &top, const char *errorLine)
 {
     const QStringList parts = validatorText.split(QLatin1Char(';'));
     bool bottomOk = false;
@@ -31,8 +32,7 @@ void readLimits(const QString &validatorText, double &bottom, double &top)
         top = parts.at(1).toDouble(&topOk);
     }
     if (!bottomOk || !topOk) {
-        qDebug().noquote() << "QValidator *NmeaMessage::createValidator: classinfo error: "
-                           << validatorText;
+        qDebug().noquote() << QLatin1String(errorLine) + validatorText;
         throw validatorError;
     }
 }
@@ -51,11 +51,39 @@ uchar xorOfLatin1(const QChar *characters, int length)
     return sum;
 }
 
+const char hexDigits[] = "0123456789ABCDEF";
+
 QString checksumText(uchar sum)
 {
-    static const char hexDigits[] = "0123456789ABCDEF";
     const QChar digits[] = { QLatin1Char(hexDigits[sum >> 4]), QLatin1Char(hexDigits[sum & 0xf]) };
     return QString(digits, 2);
+}
+
+void appendChecksumDigits(QString &text, uchar sum)
+{
+    text += QLatin1Char(hexDigits[sum >> 4]);
+    text += QLatin1Char(hexDigits[sum & 0xf]);
+}
+
+// The checks of a sentence after its start character and line ends are gone.
+int checkSentenceBody(const QStringRef &text)
+{
+    const int star = text.indexOf(QLatin1Char('*'));
+    if (star < 0 || star != text.length() - checksumSuffixLength)
+        return SentenceChecksumError;
+    const uchar sum = xorOfLatin1(text.unicode(), star);
+    if (text.at(star + 1) != QLatin1Char(hexDigits[sum >> 4])
+        || text.at(star + 2) != QLatin1Char(hexDigits[sum & 0xf]))
+        return SentenceChecksumError;
+
+    // The address field ends at the first ","; without one there is no
+    // address field, and the checksum must not pass for a proprietary id.
+    const int addressLength = text.left(star).indexOf(QLatin1Char(','));
+    if (addressLength < 0)
+        return SentenceAddressError;
+    if (text.startsWith(QLatin1Char('P')))
+        return addressLength > 4 ? SentenceValid : SentenceAddressError;
+    return addressLength == 5 ? SentenceValid : SentenceAddressError;
 }
 
 } // namespace
@@ -69,22 +97,28 @@ NmeaMessage::~NmeaMessage() = default;
 int NmeaMessage::deserializeParamaters(const QString &parameters)
 {
     rawParameters = parameters;
-    const QStringList parts = parameters.split(QLatin1Char(','));
-    const int handled = qMin(parts.size(), fieldList.size());
-    for (int index = 0; index < handled; ++index) {
-        const int result = fieldList.at(index)->fromString(parts.at(index));
-        if (result == ValidatedProperty::Stored || result == ValidatedProperty::EmptyAllowed)
-            continue;
-        const char *fieldName
-            = metaObject()->property(QObject::staticMetaObject.propertyCount() + index).name();
-        if (result == ValidatedProperty::InvalidValue)
-            qDebug() << "invalid value" << fieldName;
-        else
-            qDebug() << "wrong field length" << fieldName;
-        qDebug().noquote() << sentenceId
-                + QLatin1String("  error in "
-                                "NmeaMessage::deserializeParamaters");
-        return result == ValidatedProperty::InvalidValue ? InvalidFieldValue : WrongFieldLength;
+    // The parts are cut out one by one, and only as many as there are fields:
+    // a sentence builds no list of parts, however many commas it holds.
+    int start = 0;
+    for (int index = 0; index < fieldList.size(); ++index) {
+        const int comma = parameters.indexOf(QLatin1Char(','), start);
+        const int end = comma < 0 ? parameters.length() : comma;
+        const int result = fieldList.at(index)->fromString(parameters.mid(start, end - start));
+        if (result != ValidatedProperty::Stored && result != ValidatedProperty::EmptyAllowed) {
+            const char *fieldName
+                = metaObject()->property(QObject::staticMetaObject.propertyCount() + index).name();
+            if (result == ValidatedProperty::InvalidValue)
+                qDebug() << "invalid value" << fieldName;
+            else
+                qDebug() << "wrong field length" << fieldName;
+            qDebug().noquote() << sentenceId
+                    + QLatin1String("  error in "
+                                    "NmeaMessage::deserializeParamaters");
+            return result == ValidatedProperty::InvalidValue ? InvalidFieldValue : WrongFieldLength;
+        }
+        if (comma < 0)
+            break;
+        start = comma + 1;
     }
     return ParseOk;
 }
@@ -109,8 +143,22 @@ QString NmeaMessage::getParameters() const
 
 QString NmeaMessage::buildSentence() const
 {
-    const QString body = talker + sentenceId + QLatin1Char(',') + serializeParameters();
-    return QLatin1Char('$') + body + QLatin1Char('*') + nmeaChecksum(body) + QLatin1String("\r\n");
+    const QString parameters = serializeParameters();
+    // Written into one buffer: "$", address, ",", parameters, "*", checksum
+    // and line end.
+    QString sentence;
+    sentence.reserve(1 + talker.length() + sentenceId.length() + 1 + parameters.length()
+        + checksumSuffixLength + 2);
+    sentence += QLatin1Char('$');
+    sentence += talker;
+    sentence += sentenceId;
+    sentence += QLatin1Char(',');
+    sentence += parameters;
+    const uchar sum = xorOfLatin1(sentence.constData() + 1, sentence.length() - 1);
+    sentence += QLatin1Char('*');
+    appendChecksumDigits(sentence, sum);
+    sentence += QLatin1String("\r\n");
+    return sentence;
 }
 
 void NmeaMessage::assignFieldsFrom(const NmeaMessage *other)
@@ -143,20 +191,23 @@ QValidator *NmeaMessage::createValidator(const QString &type, const QString &val
     if (type == QLatin1String("float")) {
         double bottom = 0;
         double top = 0;
-        readLimits(validatorText, bottom, top);
+        readLimits(validatorText, bottom, top,
+            "QValidator *NmeaMessage::createValidator: classinfo error : ");
         auto *real = new QDoubleValidator(bottom, top, 1000, nullptr);
         real->setNotation(QDoubleValidator::StandardNotation);
         validator = real;
     } else if (type == QLatin1String("int")) {
         double bottom = 0;
         double top = 0;
-        readLimits(validatorText, bottom, top);
-        validator = new QIntValidator(int(bottom), int(top), nullptr);
+        readLimits(validatorText, bottom, top,
+            "QValidator *NmeaMessage::createValidator: classinfo error: ");
+        validator = new FieldRangeValidator(int(bottom), int(top), nullptr);
     } else if (type == QLatin1String("string")) {
-        validator = new QRegularExpressionValidator(QRegularExpression(validatorText), nullptr);
+        validator = new FieldPatternValidator(QRegularExpression(validatorText), nullptr);
     } else {
-        qDebug().noquote() << "QValidator *NmeaMessage::createValidator: classinfo type error: "
-                           << validatorText;
+        qDebug().noquote()
+            << QStringLiteral("QValidator *NmeaMessage::createValidator: classinfo type error: ")
+                + validatorText;
         throw validatorTypeError;
     }
     // "." is the decimal point of every sentence, whatever the system locale.
@@ -175,24 +226,14 @@ int validateSentence(const QString &sentence)
         return SentenceFramingError;
     if (!sentence.endsWith(QLatin1String("\r\n")))
         return SentenceFramingError;
+    // Between the start character and the final line end. Only a sentence
+    // with a line feed inside needs a copy without its inner line ends.
+    const QStringRef body = sentence.midRef(1, sentence.length() - 3);
+    if (!body.contains(QLatin1Char('\n')))
+        return checkSentenceBody(body);
     QString text = sentence.mid(1);
     text.remove(QLatin1String("\r\n"));
-
-    const int star = text.indexOf(QLatin1Char('*'));
-    if (star < 0 || star != text.length() - checksumSuffixLength)
-        return SentenceChecksumError;
-    const uchar sum = xorOfLatin1(text.constData(), star);
-    if (text.midRef(star + 1) != checksumText(sum))
-        return SentenceChecksumError;
-
-    // The address field ends at the first ","; without one there is no
-    // address field, and the checksum must not pass for a proprietary id.
-    const int addressLength = text.leftRef(star).indexOf(QLatin1Char(','));
-    if (addressLength < 0)
-        return SentenceAddressError;
-    if (text.startsWith(QLatin1Char('P')))
-        return addressLength > 4 ? SentenceValid : SentenceAddressError;
-    return addressLength == 5 ? SentenceValid : SentenceAddressError;
+    return checkSentenceBody(QStringRef(&text));
 }
 
 QString nmeaChecksumOfBytes(const char *bytes, int length)

@@ -1,9 +1,11 @@
 #include "nmea/validatedproperty.h"
 
+#include "nmea/fieldpatternvalidator.h"
+#include "nmea/fieldrangevalidator.h"
+
 #include <QDoubleValidator>
-#include <QIntValidator>
-#include <QRegularExpressionValidator>
 #include <QTimer>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -19,10 +21,18 @@ public:
 
 ValidityTimer *sharedTimer = nullptr;
 ValidatedProperty *ageingHead = nullptr;
-// The next field value of a running tick, moved on when that one leaves.
-ValidatedProperty *ageingCursor = nullptr;
-bool ageingRunning = false;
 int ageingCount = 0;
+
+// One running tick over the field values. A receiver of valueChanged may run
+// a nested event loop in which further ticks arrive; each tick walks on its
+// own, and a field value that leaves moves on every walk that would visit it
+// next.
+struct AgeingWalk
+{
+    ValidatedProperty *next;
+    AgeingWalk *outer;
+};
+AgeingWalk *innermostWalk = nullptr;
 
 bool convertFieldText(const QString &text, QString &value)
 {
@@ -45,7 +55,9 @@ bool convertFieldText(const QString &text, double &value)
 {
     bool ok = false;
     const double number = text.toDouble(&ok);
-    if (!ok)
+    // "nan" and "inf" convert, but no field carries them: a depth or speed
+    // that compares false with every limit must not reach the stores.
+    if (!ok || !std::isfinite(number))
         return false;
     value = number;
     return true;
@@ -87,8 +99,10 @@ void ValidatedProperty::joinAgeing()
 
 void ValidatedProperty::leaveAgeing()
 {
-    if (ageingCursor == this)
-        ageingCursor = ageingNext;
+    for (AgeingWalk *walk = innermostWalk; walk; walk = walk->outer) {
+        if (walk->next == this)
+            walk->next = ageingNext;
+    }
     if (ageingPrevious)
         ageingPrevious->ageingNext = ageingNext;
     else
@@ -101,20 +115,16 @@ void ValidatedProperty::leaveAgeing()
 
 void ValidatedProperty::ageAll()
 {
-    // A receiver of valueChanged may run a nested event loop; a tick that
-    // arrives there is skipped rather than walking the list twice at once.
-    if (ageingRunning)
-        return;
-    ageingRunning = true;
-    ageingCursor = ageingHead;
-    while (ageingCursor) {
-        ValidatedProperty *field = ageingCursor;
-        ageingCursor = field->ageingNext;
-        // May delete any field value, this one included (leaveAgeing keeps
-        // the cursor right).
+    AgeingWalk walk { ageingHead, innermostWalk };
+    innermostWalk = &walk;
+    while (walk.next) {
+        ValidatedProperty *field = walk.next;
+        walk.next = field->ageingNext;
+        // May delete any field value, this one included, or run further
+        // ticks (leaveAgeing keeps every walk right).
         field->increaseValidityCounter();
     }
-    ageingRunning = false;
+    innermostWalk = walk.outer;
 }
 
 QTimer *ValidatedProperty::validityTimer()
@@ -162,13 +172,13 @@ QValidator *ValidatedProperty::ownValidator()
         return validator;
     QValidator *copy = nullptr;
     if (auto *integer = qobject_cast<QIntValidator *>(validator)) {
-        copy = new QIntValidator(integer->bottom(), integer->top(), this);
+        copy = new FieldRangeValidator(integer->bottom(), integer->top(), this);
     } else if (auto *real = qobject_cast<QDoubleValidator *>(validator)) {
         auto *realCopy = new QDoubleValidator(real->bottom(), real->top(), real->decimals(), this);
         realCopy->setNotation(real->notation());
         copy = realCopy;
     } else if (auto *pattern = qobject_cast<QRegularExpressionValidator *>(validator)) {
-        copy = new QRegularExpressionValidator(pattern->regularExpression(), this);
+        copy = new FieldPatternValidator(pattern->regularExpression(), this);
     } else {
         return validator;
     }

@@ -8,6 +8,7 @@
 #include "vgrtestmain.h"
 
 #include <QMetaProperty>
+#include <QValidator>
 
 namespace {
 
@@ -115,6 +116,8 @@ private slots:
     void builtSentences();
     void faultyMetadataThrows_data();
     void faultyMetadataThrows();
+    void faultyValidatorTexts_data();
+    void faultyValidatorTexts();
     void xdrMeasurements();
     void gsvSatelliteRecords();
     void errorTableText();
@@ -206,6 +209,10 @@ void TstNmeaMessage::validate_data()
     QTest::newRow("standard without comma") << sentence("GPHDT") << 3;
     QTest::newRow("carriage return only") << "$" + QStringLiteral("GPHDT,1.0,T*") + "\r" << 2;
     QTest::newRow("line end inside") << sentence(QStringLiteral("GPHDT,1.0\r\n,T")) << 1;
+    // Line ends inside are removed before the checksum is compared.
+    QTest::newRow("line end inside, checksum without it") << "$GPHDT,1.0\r\n,T*"
+            + nmeaChecksum("GPHDT,1.0,T") + "\r\n" << 0;
+    QTest::newRow("line feed inside") << sentence(QStringLiteral("GPHDT,1.0\n,T")) << 0;
 }
 
 void TstNmeaMessage::validate()
@@ -552,6 +559,41 @@ void TstNmeaMessage::faultyMetadataThrows()
     }
 }
 
+void TstNmeaMessage::faultyValidatorTexts_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("validatorText");
+    QTest::addColumn<QString>("debugLine");
+    QTest::addColumn<QString>("error");
+    const QString prefix = QStringLiteral("QValidator *NmeaMessage::createValidator: classinfo ");
+    QTest::newRow("real limit") << "float"
+                                << "0;x" << prefix + "error : 0;x" << prefix + "error!";
+    QTest::newRow("one real limit") << "float"
+                                    << "5" << prefix + "error : 5" << prefix + "error!";
+    QTest::newRow("integer limit") << "int"
+                                   << "x;9" << prefix + "error: x;9" << prefix + "error!";
+    QTest::newRow("other type") << "bool"
+                                << "0;1" << prefix + "type error: 0;1" << prefix + "type error!";
+}
+
+void TstNmeaMessage::faultyValidatorTexts()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, validatorText);
+    QFETCH(QString, debugLine);
+    QFETCH(QString, error);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
+    QString thrown;
+    try {
+        delete NmeaMessage::createValidator(type, validatorText);
+    } catch (const char *text) {
+        thrown = QString::fromLatin1(text);
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QCOMPARE(thrown, error);
+}
+
 void TstNmeaMessage::xdrMeasurements()
 {
     const QString text = QStringLiteral("$IIXDR,D,2.1,M,DRAFT_FWD,D,2.4,M,DRAFT_AFT*4D\r\n");
@@ -565,7 +607,8 @@ void TstNmeaMessage::xdrMeasurements()
 
     MsgXdr skipped(QStringLiteral("II"));
     QCOMPARE(skipped.deserializeParamaters(
-                 "C,20.5,C,TEMP,D,1.0,F,A,D,-1,M,FWD,D,1.5,M,,D,,M,AFT,D,3.0,M,AFT,D,4"),
+                 "C,20.5,C,TEMP,D,1.0,F,A,D,-1,M,FWD,D,1.5,M,,D,,M,AFT,D,nan,M,FWD,"
+                 "D,inf,M,AFT,D,3.0,M,AFT,D,4"),
         0);
     QCOMPARE(skipped.values(), QList<float>({ 3.0f }));
     MsgXdr six(QStringLiteral("II"));

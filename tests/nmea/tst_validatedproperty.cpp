@@ -89,6 +89,7 @@ private slots:
     void ageing_data();
     void ageing();
     void ageingOnTheSharedTimer();
+    void tickInsideAReceiverAgesEveryField();
     void setValidRestartsTheAge();
     void assignFromInvalidSource();
     void copyFromTakesOverTheRange();
@@ -225,6 +226,13 @@ void TstValidatedProperty::receivedText_data()
                                        << "x1" << 2 << "";
     QTest::newRow("real minus alone") << "RealNoDecimals"
                                       << "-" << 2 << "";
+    // Converts, but is no value a field can carry.
+    QTest::newRow("real nan") << "RealNoDecimals"
+                              << "nan" << 2 << "";
+    QTest::newRow("real infinite") << "RealNoDecimals"
+                                   << "inf" << 2 << "";
+    QTest::newRow("real negative infinite") << "RealNoDecimals"
+                                            << "-inf" << 2 << "";
 }
 
 void TstValidatedProperty::receivedText()
@@ -294,6 +302,28 @@ void TstValidatedProperty::ageingOnTheSharedTimer()
     QVERIFY(!fields.intPlain->isValid());
     // The dimming fields never run out.
     QVERIFY(lasting.BrightnessPercentage()->isValid());
+}
+
+// A receiver of valueChanged may run a nested event loop in which the timer
+// ticks again; that tick ages every field value like any other.
+void TstValidatedProperty::tickInsideAReceiverAgesEveryField()
+{
+    QObject owner;
+    ValidatedIntProperty steady(&owner, nullptr, 0, 0, true, 1);
+    ValidatedIntProperty expiring(&owner, nullptr, 0, 0, true, 0);
+    steady.setValue(1);
+    expiring.setValue(1);
+    QTimer *timer = ValidatedProperty::validityTimer();
+    int nested = 0;
+    connect(&expiring, &ValidatedProperty::valueChanged, this, [&] {
+        if (nested++ == 0)
+            QMetaObject::invokeMethod(timer, "timeout");
+    });
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(nested, 1);
+    QVERIFY(!expiring.isValid());
+    // Two ticks have passed for the steady value too.
+    QVERIFY(!steady.isValid());
 }
 
 void TstValidatedProperty::setValidRestartsTheAge()
