@@ -113,6 +113,14 @@ void TstSinglePropertyRecords::applying_data()
     QTest::newRow("unknown name") << "root"
                                   << "Type_Setup,SingleProperty,DemoSetup,Foo=1"
                                   << "" << false << 0 << 0;
+    QTest::newRow("name matches exactly")
+        << "root"
+        << "Type_Setup,SingleProperty,DemoSetup,Gain" + QString(QChar(0)) + "x=4"
+        << "" << false << 0 << 0;
+    QTest::newRow("path matches exactly")
+        << "root"
+        << "Type_Setup,SingleProperty,DemoSetup,Sub" + QString(QChar(0)) + ",Mode=5"
+        << "" << false << 0 << 0;
     QTest::newRow("object name") << "root"
                                  << "Type_Setup,SingleProperty,DemoSetup,objectName=x"
                                  << "" << false << 0 << 0;
