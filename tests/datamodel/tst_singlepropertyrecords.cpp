@@ -5,6 +5,22 @@
 
 using TextError = const char *;
 
+// A settings leaf whose value is an enumeration.
+class EnumLeaf : public SetupSerializableClass
+{
+    Q_OBJECT
+
+public:
+    enum Light { Day = 0, Night = 1 };
+    Q_ENUM(Light)
+
+private:
+    DEMO_PROPERTY(Light, Shade)
+
+public:
+    EnumLeaf() : SetupSerializableClass(nullptr, QStringLiteral("EnumLeaf")) { }
+};
+
 class TstSinglePropertyRecords : public QObject
 {
     Q_OBJECT
@@ -13,6 +29,7 @@ private slots:
     void building_data();
     void building();
     void buildingUnknownNameThrows();
+    void enumerationsTravelAsNumbers();
     void applying_data();
     void applying();
     void emptyValueInvalidates();
@@ -77,6 +94,23 @@ void TstSinglePropertyRecords::buildingUnknownNameThrows()
             QCOMPARE(QString(error), QString("Tried to serialize property that does not exist"));
         }
     }
+}
+
+void TstSinglePropertyRecords::enumerationsTravelAsNumbers()
+{
+    // Once the enumeration is a registered type, its values read as their
+    // key names; the peer takes numbers only.
+    qRegisterMetaType<EnumLeaf::Light>();
+    EnumLeaf leaf;
+    leaf.setShade(EnumLeaf::Night);
+    const QString path = QStringLiteral("Type_Setup,SingleProperty,EnumLeaf,");
+    QCOMPARE(leaf.SerializableClass::serializeCurrentValue("Shade"), path + "Shade=1");
+    QCOMPARE(leaf.SerializableClass::serializeSingleProperty(
+                 "Shade", QVariant::fromValue(EnumLeaf::Day)),
+        path + "Shade=0");
+    QCOMPARE(leaf.serialize(), QString("Type_Setup,Shade=1"));
+    QVERIFY(leaf.applySingleProperty(path + "Shade=0").second);
+    QCOMPARE(leaf.Shade(), EnumLeaf::Day);
 }
 
 void TstSinglePropertyRecords::applying_data()
