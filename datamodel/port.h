@@ -6,8 +6,9 @@
 
 // Where a sentence enters or leaves the unit. The display unit's own serial
 // port n is Add_Serial_n (Serial_n + 4) in the shared numbering; the first
-// four values are the output ports.
-enum Port {
+// four values are the output ports. The fixed underlying type keeps any
+// number a defined Port, so out-of-range values reach "Undefined_port_string".
+enum Port : int {
     Serial_1 = 0,
     Serial_2 = 1,
     Serial_3 = 2,

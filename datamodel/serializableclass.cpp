@@ -63,10 +63,11 @@ bool textToValue(const QMetaProperty &property, const QString &text, QVariant &v
     }
 }
 
-// The text of a plain value; enumerations travel as their number.
-QString valueText(const QMetaProperty &property, const QVariant &value)
+// The text of a plain value; enumerations travel as their number (a value
+// of a registered enumeration type would otherwise read as its key name).
+QString valueText(const QVariant &value)
 {
-    if (property.isEnumType())
+    if (QMetaType::typeFlags(value.userType()) & QMetaType::IsEnumeration)
         return QString::number(value.toInt());
     return value.toString();
 }
@@ -282,7 +283,7 @@ QString SerializableClass::plainPiece(const QMetaProperty &property, RecordForm 
             else if (typeId == QMetaType::QStringList)
                 text = serializeStringList(value.toStringList());
             else
-                text = valueText(property, value);
+                text = valueText(value);
         }
         const QLatin1String marker(isValidityChecked(name) ? "T" : "F");
         return name + QLatin1Char('=') + text + QLatin1Char('=') + marker;
@@ -296,7 +297,7 @@ QString SerializableClass::plainPiece(const QMetaProperty &property, RecordForm 
     if (typeId == objectListTypeId())
         return objectListMarkerText + QLatin1Char('=') + name + QLatin1Char(',')
             + serializeSerializableClassList(value.value<QList<QObject *>>());
-    const QString text = valueText(property, value);
+    const QString text = valueText(value);
     if (text.isEmpty() && typeId != QMetaType::QString)
         throwUnsupportedType();
     return name + QLatin1Char('=') + text;
@@ -483,7 +484,7 @@ QString SerializableClass::serializeSingleProperty(const QString &name, const QV
     else if (value.userType() == QMetaType::QStringList)
         text = serializeStringList(value.toStringList());
     else
-        text = value.toString();
+        text = valueText(value);
     QString path = objectName();
     for (const QObject *above = parent(); qobject_cast<const SerializableClass *>(above);
          above = above->parent())

@@ -112,8 +112,13 @@ bool ValidatedObject::hasDescendantOfKind(const QObject *object, const QMetaObje
 
 int ValidatedObject::recordPropertyIndex(const QString &name) const
 {
+    // The name must match exactly: the Latin-1 form turns other characters
+    // into '?' and ends at a NUL, so received garbage such as "Gain\0x"
+    // would otherwise reach the property Gain.
     const int index = metaObject()->indexOfProperty(name.toLatin1().constData());
-    return index >= 1 ? index : -1;
+    if (index < 1 || QLatin1String(metaObject()->property(index).name()) != name)
+        return -1;
+    return index;
 }
 
 bool ValidatedObject::rewriteCurrentValue(int propertyIndex)

@@ -213,6 +213,9 @@ void TstSerializableClass::readerResults_data()
     QTest::newRow("piece without =") << "Gain=4,Offset,Label=x" << false << 4 << 0;
     QTest::newRow("order does not matter") << "SerializableClass1=Sub,Mode=3" << true << 0 << 3;
     QTest::newRow("unknown names skipped") << "Nothing=1,Gain=4,objectName=x" << true << 4 << 0;
+    QTest::newRow("names match exactly") << "Gain" + QString(QChar(0))
+            + "x=4,SerializableClass1=Sub" + QString(QChar(0))
+            + "x,Mode=3" << true << 0 << 0;
     QTest::newRow("failing child fails at once")
         << "SerializableClass1=Sub,Mode=3,broken,SerializableClass1=Sub,Mode=9" << false << 0 << 3;
 }

@@ -5,6 +5,22 @@
 
 using TextError = const char *;
 
+// A settings leaf whose value is an enumeration.
+class EnumLeaf : public SetupSerializableClass
+{
+    Q_OBJECT
+
+public:
+    enum Light { Day = 0, Night = 1 };
+    Q_ENUM(Light)
+
+private:
+    DEMO_PROPERTY(Light, Shade)
+
+public:
+    EnumLeaf() : SetupSerializableClass(nullptr, QStringLiteral("EnumLeaf")) { }
+};
+
 class TstSinglePropertyRecords : public QObject
 {
     Q_OBJECT
@@ -13,6 +29,7 @@ private slots:
     void building_data();
     void building();
     void buildingUnknownNameThrows();
+    void enumerationsTravelAsNumbers();
     void applying_data();
     void applying();
     void emptyValueInvalidates();
@@ -79,6 +96,23 @@ void TstSinglePropertyRecords::buildingUnknownNameThrows()
     }
 }
 
+void TstSinglePropertyRecords::enumerationsTravelAsNumbers()
+{
+    // Once the enumeration is a registered type, its values read as their
+    // key names; the peer takes numbers only.
+    qRegisterMetaType<EnumLeaf::Light>();
+    EnumLeaf leaf;
+    leaf.setShade(EnumLeaf::Night);
+    const QString path = QStringLiteral("Type_Setup,SingleProperty,EnumLeaf,");
+    QCOMPARE(leaf.SerializableClass::serializeCurrentValue("Shade"), path + "Shade=1");
+    QCOMPARE(leaf.SerializableClass::serializeSingleProperty(
+                 "Shade", QVariant::fromValue(EnumLeaf::Day)),
+        path + "Shade=0");
+    QCOMPARE(leaf.serialize(), QString("Type_Setup,Shade=1"));
+    QVERIFY(leaf.applySingleProperty(path + "Shade=0").second);
+    QCOMPARE(leaf.Shade(), EnumLeaf::Day);
+}
+
 void TstSinglePropertyRecords::applying_data()
 {
     QTest::addColumn<QString>("receiver");
@@ -113,6 +147,14 @@ void TstSinglePropertyRecords::applying_data()
     QTest::newRow("unknown name") << "root"
                                   << "Type_Setup,SingleProperty,DemoSetup,Foo=1"
                                   << "" << false << 0 << 0;
+    QTest::newRow("name matches exactly")
+        << "root"
+        << "Type_Setup,SingleProperty,DemoSetup,Gain" + QString(QChar(0)) + "x=4"
+        << "" << false << 0 << 0;
+    QTest::newRow("path matches exactly")
+        << "root"
+        << "Type_Setup,SingleProperty,DemoSetup,Sub" + QString(QChar(0)) + ",Mode=5"
+        << "" << false << 0 << 0;
     QTest::newRow("object name") << "root"
                                  << "Type_Setup,SingleProperty,DemoSetup,objectName=x"
                                  << "" << false << 0 << 0;
