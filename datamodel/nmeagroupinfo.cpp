@@ -5,20 +5,17 @@ const int groupMetaTypeId = qRegisterMetaType<NmeaGroupInfo>("NmeaGroupInfo");
 }
 
 NmeaGroupInfo::NmeaGroupInfo(const QStringList &sentences, Port port)
-    : groupSentences(sentences)
-    , groupPort(port)
-{
-}
+    : groupSentences(sentences), groupPort(port)
+{ }
 
 NmeaGroupInfo::NmeaGroupInfo(const QString &sourceSfi, const QStringList &destinationSfis,
-                             const QStringList &sentences, Port port, int messageType)
+    const QStringList &sentences, Port port, int messageType)
     : groupSentences(sentences)
     , groupSourceSfi(sourceSfi)
     , groupDestinationSfis(destinationSfis)
     , groupMessageType(messageType)
     , groupPort(port)
-{
-}
+{ }
 
 QStringList NmeaGroupInfo::sentences() const
 {

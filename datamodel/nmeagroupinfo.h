@@ -10,9 +10,9 @@
 // The kind of a sentence group; the network transport chooses the tag block
 // and the acknowledgement handling by it.
 enum MessageType {
-    SerializedData = 0,        // text records in proprietary "$PZVQAVG" sentences
+    SerializedData = 0, // text records in proprietary "$PZVQAVG" sentences
     NetworkAdministration = 1, // the "SRP" sentence
-    OrdinaryNmea = 2,          // the default of a new group
+    OrdinaryNmea = 2, // the default of a new group
     AlertSentences = 3
 };
 
@@ -24,7 +24,7 @@ public:
     NmeaGroupInfo() = default;
     NmeaGroupInfo(const QStringList &sentences, Port port);
     NmeaGroupInfo(const QString &sourceSfi, const QStringList &destinationSfis,
-                  const QStringList &sentences, Port port, int messageType);
+        const QStringList &sentences, Port port, int messageType);
 
     QStringList sentences() const;
     void setSentences(const QStringList &sentences);

@@ -1,8 +1,8 @@
 #include "datamodel/port.h"
 
 namespace {
-const char *const portTexts[] = {"Serial_1",     "Serial_2",     "Serial_3",    "UDP",
-                                 "Add_Serial_1", "Add_Serial_2", "Add_Serial_3"};
+const char *const portTexts[]
+    = { "Serial_1", "Serial_2", "Serial_3", "UDP", "Add_Serial_1", "Add_Serial_2", "Add_Serial_3" };
 constexpr int portCount = int(sizeof(portTexts) / sizeof(portTexts[0]));
 
 // Registered before the program entry runs, so queued connections and the
@@ -20,8 +20,8 @@ QString portToString(Port port)
 
 Port portFromString(const QString &text)
 {
-    static const Port order[] = {Serial_1,     Serial_2,     Serial_3, Add_Serial_1,
-                                 Add_Serial_2, Add_Serial_3, UDP};
+    static const Port order[]
+        = { Serial_1, Serial_2, Serial_3, Add_Serial_1, Add_Serial_2, Add_Serial_3, UDP };
     for (Port port : order) {
         if (text == QLatin1String(portTexts[port]))
             return port;

@@ -25,23 +25,19 @@ class SignalEmitter : public QObject
 signals:
     void signalEmitString(QString string);
     void signalMarkString(QString mark);
-    void signalSerializedSetupAndDestinationSfis(QString serialized_setup,
-                                                 QStringList destination_sfis);
+    void signalSerializedSetupAndDestinationSfis(
+        QString serialized_setup, QStringList destination_sfis);
     void signalNmeaMessageTypeAndPortAndId(QString type, Port port, QString id);
-    void signalTypeAndCompleteNmeaMessageAndPort(QString type, QString message, Port port,
-                                                 bool to_connected_devices);
-    void signalTypeAndCompleteNmeaMessageListWithCustomDestinationSFI(
-        QString type, QList<QString> complete_messages, Port port, QString id,
-        QString destination_sfi);
-    void signalTypeAndCompleteAlertMessageListWithCustomDestinationSFI(
-        QString type, QList<QString> complete_messages, Port port, QString id,
-        QString destination_sfi);
+    void signalTypeAndCompleteNmeaMessageAndPort(
+        QString type, QString message, Port port, bool to_connected_devices);
+    void signalTypeAndCompleteNmeaMessageListWithCustomDestinationSFI(QString type,
+        QList<QString> complete_messages, Port port, QString id, QString destination_sfi);
+    void signalTypeAndCompleteAlertMessageListWithCustomDestinationSFI(QString type,
+        QList<QString> complete_messages, Port port, QString id, QString destination_sfi);
     void signalButtonOfValuePropertyInfoPressed(ValuePropertyInfo *property_info);
     void signalButtonOfValuePropertyInfoReleased(ValuePropertyInfo *property_info);
-    void signalButtonOfEnumPropertyInfoPressed(EnumPropertyInfo *property_info,
-                                               EnumButtonDir dir);
-    void signalButtonOfEnumPropertyInfoReleased(EnumPropertyInfo *property_info,
-                                                EnumButtonDir dir);
+    void signalButtonOfEnumPropertyInfoPressed(EnumPropertyInfo *property_info, EnumButtonDir dir);
+    void signalButtonOfEnumPropertyInfoReleased(EnumPropertyInfo *property_info, EnumButtonDir dir);
     void signalBottomBarPressed(BottomBarInfo *button_info);
     void signalBottomBarReleased(BottomBarInfo *button_info);
     void signalRuntimeButtonPressed(RuntimeButtonInfo *button_info);
