@@ -56,6 +56,8 @@ private slots:
     void portObjectsAreIndependent();
     void loggingDefaults();
     void metadataTexts();
+    void everyMetadataTextInOrder_data();
+    void everyMetadataTextInOrder();
     void perPortSentenceChoices_data();
     void perPortSentenceChoices();
     void leavesHaveFilesContainersNone();
@@ -179,6 +181,65 @@ void TstCommunicationsSetup::metadataTexts()
                 "enumList=ON;off"));
     QCOMPARE(metadata(logging.OutputLoggingSetup(), "NmeaUdp"),
         QString("type=enum name=NmeaUdp nameToDisplay=NMEA_UDP_Logging enumList=ON;off"));
+}
+
+void TstCommunicationsSetup::everyMetadataTextInOrder_data()
+{
+    QTest::addColumn<QString>("leaf");
+    QTest::addColumn<QStringList>("texts");
+
+    const QString choice = QStringLiteral("type=enum name=%1 nameToDisplay=%1 enumList=ON;off "
+                                          "isProtected=true");
+    QTest::newRow("port") << "NmeaPort1Setup"
+                          << QStringList {
+                                 "type=enum name=InputEnabled nameToDisplay=Input_Enabled "
+                                 "enumList=Yes;No isProtected=true",
+                                 "type=enum name=Baud nameToDisplay=Baud "
+                                 "enumList=4800;38400;115200 isProtected=true",
+                                 choice.arg("DPT"), choice.arg("PZVQDPT1"), choice.arg("PZVQDPT2"),
+                                 choice.arg("DBS") + " defaultValue=1",
+                                 choice.arg("DBK") + " defaultValue=1",
+                                 choice.arg("DBT") + " defaultValue=1", choice.arg("Alarm")
+                             };
+    QTest::newRow("common logging")
+        << "CommonLoggingSetup"
+        << QStringList { "type=enum name=LogToDevice nameToDisplay=Log_To_Device "
+                         "enumList=Internal;USB;SD" };
+    const QString flag = QStringLiteral("type=enum name=%1 nameToDisplay=%2 enumList=ON;off");
+    for (const char *leaf : { "InputLoggingSetup", "OutputLoggingSetup" })
+        QTest::newRow(leaf) << leaf
+                            << QStringList { flag.arg("Nmea1", "NMEA_1_Logging"),
+                                   flag.arg("Nmea2", "NMEA_2_Logging"),
+                                   flag.arg("Nmea3", "NMEA_3_Logging"),
+                                   flag.arg("NmeaUdp", "NMEA_UDP_Logging") };
+    QTest::newRow("error logging")
+        << "ErrorLoggingSetup"
+        << QStringList { flag.arg("Nmea1", "NMEA_1_Input_Error"),
+               flag.arg("Nmea2", "NMEA_2_Input_Error"), flag.arg("Nmea3", "NMEA_3_Input_Error"),
+               flag.arg("NmeaUdp", "NMEA_UDP_Input_Error"),
+               flag.arg("UdpNmeaDatagram", "UDP_NMEA_Datagram_Input_Error"),
+               flag.arg("UdpBinaryDatagram", "UDP_Binary_Datagram_Input_Error") };
+}
+
+// The metadata texts of every property, in property order, as the settings
+// screens and the defaults read them.
+void TstCommunicationsSetup::everyMetadataTextInOrder()
+{
+    QFETCH(QString, leaf);
+    QFETCH(QStringList, texts);
+
+    ESCommunicationsSetup setup;
+    CommsLoggingSetup logging;
+    QObject *object = setup.findChild<QObject *>(leaf);
+    if (!object)
+        object = logging.findChild<QObject *>(leaf);
+    QVERIFY(object);
+    verifyMetadataOrder(object);
+    const QMetaObject *meta = object->metaObject();
+    QCOMPARE(meta->propertyCount(), texts.size() + 1);
+    QCOMPARE(meta->classInfoCount(), texts.size());
+    for (int index = 0; index < texts.size(); ++index)
+        QCOMPARE(QString::fromLatin1(meta->classInfo(index).value()), texts.at(index));
 }
 
 void TstCommunicationsSetup::perPortSentenceChoices_data()

@@ -19,24 +19,27 @@ class BenchRegistry : public NmeaHandlerContainer
 public:
     BenchRegistry(QObject *ggaData, int furtherIds)
         : NmeaHandlerContainer([ggaData, furtherIds](NmeaHandlerContainer *registry) {
-            static_cast<BenchRegistry *>(registry)->fill(ggaData, furtherIds);
+            fill(registry, ggaData, furtherIds);
         })
     { }
 
 private:
-    void fill(QObject *ggaData, int furtherIds)
+    // Static: the registration runs inside the base constructor, before this
+    // class is constructed, so no member function of it may be called then.
+    static void fill(NmeaHandlerContainer *registry, QObject *ggaData, int furtherIds)
     {
+        const auto file = &BenchRegistry::registerHandler;
         const QStringList standard = NmeaMessage::standardFactories().keys();
         for (const QString &id : standard) {
             QObject *data = id == QLatin1String("GGA") ? ggaData : nullptr;
-            registerHandler(new NmeaHandler(data, id, false, this));
+            (registry->*file)(new NmeaHandler(data, id, false, registry));
         }
         const QStringList proprietary = NmeaMessage::proprietaryFactories().keys();
         for (const QString &id : proprietary)
-            registerHandler(new NmeaHandler(nullptr, id, false, this, true));
+            (registry->*file)(new NmeaHandler(nullptr, id, false, registry, true));
         for (int index = 0; index < furtherIds; ++index) {
             const QString id = QStringLiteral("X%1").arg(index, 5, 10, QLatin1Char('0'));
-            registerHandler(new NmeaHandler(nullptr, id, false, this, index % 2 == 0));
+            (registry->*file)(new NmeaHandler(nullptr, id, false, registry, index % 2 == 0));
         }
     }
 };

@@ -2,11 +2,15 @@
 #include "datamodel/serializableclass.h"
 #include "datamodel/signalemitter.h"
 #include "datamodel/tmpportssetupadapter.h"
+#include "datamodel/validatedobject.h"
 #include "demohandlerobjects.h"
 #include "nmea/nmeahandler.h"
 #include "nmea/nmeamessage.h"
 
 #include "vgrtestmain.h"
+
+#include <QLoggingCategory>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -60,6 +64,8 @@ private slots:
     void ownPorts();
     void alertSentencesToAlarmPorts();
     void relayInstances();
+    void hostileSentences_data();
+    void hostileSentences();
 
 private:
     ESCommunicationsSetup *communications = nullptr;
@@ -459,6 +465,60 @@ void TstNmeaHandler::relayInstances()
     QTest::ignoreMessage(QtDebugMsg, "Should not be called on non multi-sentence handler!!!");
     QCOMPARE(dpt.multiSentenceList(), dpt.sentenceList());
     QVERIFY(!dpt.isMultiSentence());
+}
+
+void TstNmeaHandler::hostileSentences_data()
+{
+    QTest::addColumn<QString>("parameters");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("signs and points only") << "-,.,-.,--1,+1,-0,1.2.3";
+    QTest::newRow("numbers beyond every range")
+        << "1e308,-1e308,99999999999999999999,-2147483649,nan,inf";
+    QTest::newRow("record and sentence characters") << "=,;,*,$,!,\\,ON;off,a=b";
+    QTest::newRow("text beyond Latin-1") << QString::fromUtf8("\u00e9\u4e2d,\u00ff,N,E");
+    QTest::newRow("overlong fields") << QString(300, '9') + "," + QString(300, 'x');
+    QTest::newRow("many fields") << QString(200, ',') + "1";
+}
+
+// Whatever a received sentence holds, every kind of handler stores, replays
+// or forwards it and still builds its own sentence.
+void TstNmeaHandler::hostileSentences()
+{
+    QFETCH(QString, parameters);
+    // Every refused field writes a debug line; keep the log readable.
+    QLoggingCategory::setFilterRules("default.debug=false");
+    const auto restoreDebug = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+
+    DemoNavigationStore store;
+    DemoSentenceRuntime runtime;
+    ValidatedObject dynamicOnly(nullptr, "DynamicOnly");
+    const QList<QObject *> dataObjects = { &store, &runtime, &dynamicOnly, nullptr };
+    for (const bool proprietary : { false, true }) {
+        const QStringList ids = proprietary ? NmeaMessage::proprietaryFactories().keys()
+                                            : NmeaMessage::standardFactories().keys();
+        const QString talker = proprietary ? "PZVQ" : "GP";
+        for (const QString &id : ids) {
+            for (QObject *data : dataObjects) {
+                NmeaHandler replaying(data, id, true, nullptr, proprietary);
+                replaying.enableReplay();
+                NmeaHandler forwarding(data, id, false, nullptr, proprietary);
+                forwarding.setForwardsReceived(true);
+                const Message message = received(talker, id, parameters);
+                message->setSourcePort("Serial_2");
+                replaying.handle(message.get());
+                forwarding.handle(message.get());
+
+                // The replay sends the received text again, checksummed anew.
+                const Message expected(createMessage(replaying.getTalker(), id));
+                expected->setRawParameters(message->getParameters());
+                QCOMPARE(replaying.sentenceList(), QStringList(expected->buildSentence()));
+                const QStringList own = forwarding.sentenceList();
+                QCOMPARE(own.size(), 1);
+                QVERIFY(own.first().startsWith('$') && own.first().endsWith("\r\n"));
+            }
+        }
+    }
 }
 
 VGR_TEST_MAIN(TstNmeaHandler)

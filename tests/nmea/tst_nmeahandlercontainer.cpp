@@ -22,21 +22,24 @@ class TestRegistry : public RegisteredHandlers, public NmeaHandlerContainer
 {
 public:
     TestRegistry()
-        : NmeaHandlerContainer([this](NmeaHandlerContainer *) {
-            gga = add("GGA", false);
-            firstSrp = add("SRP", false);
-            pair = add("PAIR", true);
-            standardDat = add("DAT", false);
-            proprietaryDat = add("DAT", true);
-            srp = add("SRP", false);
+        : NmeaHandlerContainer([this](NmeaHandlerContainer *registry) {
+            gga = add(registry, "GGA", false);
+            firstSrp = add(registry, "SRP", false);
+            pair = add(registry, "PAIR", true);
+            standardDat = add(registry, "DAT", false);
+            proprietaryDat = add(registry, "DAT", true);
+            srp = add(registry, "SRP", false);
         })
     { }
 
 private:
-    NmeaHandler *add(const QString &id, bool proprietary)
+    // Static: the registration runs inside the base constructor, before this
+    // class is constructed, so no member function of it may be called then.
+    static NmeaHandler *add(NmeaHandlerContainer *registry, const QString &id, bool proprietary)
     {
-        auto *handler = new NmeaHandler(nullptr, id, false, this, proprietary);
-        registerHandler(handler);
+        auto *handler = new NmeaHandler(nullptr, id, false, registry, proprietary);
+        const auto file = &TestRegistry::registerHandler;
+        (registry->*file)(handler);
         return handler;
     }
 };
