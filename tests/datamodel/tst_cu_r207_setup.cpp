@@ -1,5 +1,6 @@
 #include "core/serialnumberrecord.h"
 #include "datamodel/cu_r207_setup.h"
+#include "network/listofsfisonnetwork.h"
 
 #include "vgrtestmain.h"
 
@@ -10,7 +11,7 @@ class TstCU_R207_Setup : public QObject
 private slots:
     void sfiChangesKeepThePrevious_data();
     void sfiChangesKeepThePrevious();
-    void sfiSignalsConnectByName();
+    void sfiRegistryFollows();
     void groupWritesAlwaysEmit();
     void otherWritesAlwaysEmit();
     // Sets the process-wide serial number, so it runs last.
@@ -58,15 +59,19 @@ void TstCU_R207_Setup::sfiChangesKeepThePrevious()
     QCOMPARE(changes.count(), 2);
 }
 
-// The SFI list follows the settings by connecting these signals by name.
-void TstCU_R207_Setup::sfiSignalsConnectByName()
+// The registry of SFIs on the network connects these signals by name.
+void TstCU_R207_Setup::sfiRegistryFollows()
 {
     CU_R207_Setup setup(nullptr, "DisplaySetup");
-    QObject receiver;
-    QVERIFY(
-        QObject::connect(&setup, SIGNAL(LocalSFIChanged(QString)), &receiver, SLOT(deleteLater())));
-    QVERIFY(QObject::connect(
-        &setup, SIGNAL(PairedSFIChanged(QString)), &receiver, SLOT(deleteLater())));
+    setup.setLocalSFI("SD0109");
+    setup.setPairedSFI("SD0108");
+    ListOfSfisOnNetwork *registry = ListOfSfisOnNetwork::instance();
+    registry->followSettings(&setup);
+    QCOMPARE(registry->getLocalSfi(), QString("SD0109"));
+    setup.setLocalSFI("SD0150");
+    QCOMPARE(registry->getLocalSfi(), QString("SD0150"));
+    setup.setPairedSFI("SD0151");
+    QCOMPARE(registry->getConnectedSfis(), QStringList { "SD0151" });
 }
 
 void TstCU_R207_Setup::groupWritesAlwaysEmit()
