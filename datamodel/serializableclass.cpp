@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -55,6 +56,15 @@ bool textToValue(const QMetaProperty &property, const QString &text, QVariant &v
         if (!ok || number > std::numeric_limits<uint>::max())
             return false;
         value = uint(number);
+        return true;
+    }
+    case QMetaType::Double: {
+        // "nan" and "inf" read as numbers, but no depth, speed or setting
+        // holds them: they would show and travel on as valid values.
+        const double number = text.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            return false;
+        value = number;
         return true;
     }
     default:

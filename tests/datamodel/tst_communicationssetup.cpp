@@ -5,6 +5,7 @@
 #include "datamodel/esport3messagessetup.h"
 #include "datamodel/esportudpmessagessetup.h"
 
+#include "metadatachecks.h"
 #include "vgrtestmain.h"
 
 #include <QMetaClassInfo>
@@ -12,30 +13,10 @@
 
 #include <memory>
 
+using vgrtest::metadata;
+using vgrtest::verifyMetadataOrder;
+
 namespace {
-// Every plain property has its metadata text at the same position, and the
-// text names the property it describes.
-void verifyMetadataOrder(const QObject *object)
-{
-    const QMetaObject *meta = object->metaObject();
-    for (int entry = 0; entry < meta->classInfoCount(); ++entry) {
-        const QMetaProperty property = meta->property(entry + 1);
-        const QString name = QString::fromLatin1(meta->classInfo(entry).name());
-        QCOMPARE(name, QString::fromLatin1(property.name()));
-        QVERIFY2(QString::fromLatin1(meta->classInfo(entry).value())
-                     .contains(QStringLiteral(" name=") + name + QLatin1Char(' ')),
-            qPrintable(name));
-        const QString signal = QString::fromLatin1(property.notifySignal().name());
-        QCOMPARE(signal, name + QStringLiteral("Changed"));
-    }
-}
-
-QString metadata(const QObject *object, const char *name)
-{
-    const QMetaObject *meta = object->metaObject();
-    return QString::fromLatin1(meta->classInfo(meta->indexOfClassInfo(name)).value());
-}
-
 // Writes a value unlike every default into each plain property of a leaf.
 void scramble(QObject *leaf)
 {

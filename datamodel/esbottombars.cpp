@@ -1,0 +1,5 @@
+#include "datamodel/esbottombars.h"
+
+ESBottomBars::ESBottomBars(QObject *parent, const QString &name)
+    : RuntimeSerializableClass(parent, name, true)
+{ }

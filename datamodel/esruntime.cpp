@@ -1,0 +1,8 @@
+#include "datamodel/esruntime.h"
+
+ESRuntime::ESRuntime(QObject *parent, const QString &name)
+    : RuntimeSerializableClass(parent, name, true)
+{
+    initValidity(false);
+    setAllValidityChecked(true);
+}

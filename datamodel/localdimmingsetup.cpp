@@ -1,0 +1,5 @@
+#include "datamodel/localdimmingsetup.h"
+
+LocalDimmingSetup::LocalDimmingSetup(QObject *parent, const QString &name)
+    : LocalSerializableClass(parent, name)
+{ }

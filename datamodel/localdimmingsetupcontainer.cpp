@@ -1,0 +1,5 @@
+#include "datamodel/localdimmingsetupcontainer.h"
+
+LocalDimmingSetupContainer::LocalDimmingSetupContainer(QObject *parent, const QString &name)
+    : LocalSerializableClass(parent, name)
+{ }
