@@ -1,0 +1,15 @@
+#ifndef INTVALIDATOR_H
+#define INTVALIDATOR_H
+
+#include "datamodel/integerrangevalidator.h"
+
+// A base-10 signed 32-bit integer within the limits.
+class IntValidator : public IntegerRangeValidator<int>
+{
+public:
+    IntValidator(int minimum, int maximum, const QString &message);
+
+    bool validate(const QString &text) override;
+};
+
+#endif // INTVALIDATOR_H

@@ -1,0 +1,16 @@
+#ifndef UINTVALIDATOR_H
+#define UINTVALIDATOR_H
+
+#include "datamodel/integerrangevalidator.h"
+
+// A base-10 unsigned 32-bit integer within the limits; a minus sign never
+// reads.
+class UintValidator : public IntegerRangeValidator<unsigned>
+{
+public:
+    UintValidator(unsigned minimum, unsigned maximum, const QString &message);
+
+    bool validate(const QString &text) override;
+};
+
+#endif // UINTVALIDATOR_H
