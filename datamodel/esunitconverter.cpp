@@ -47,14 +47,15 @@ enum_ScalesDistance checkedDistance(int unit)
     return enum_ScalesDistance(unit);
 }
 
-// The index of a unit text in its group, or -1.
-int unitIndex(const char *const (&units)[3], const QString &text)
+// The unit of a text, exactly as written in its group.
+template <typename Unit>
+Unit unitOfText(const char *const (&units)[3], const QString &text, const char *error)
 {
     for (int index = 0; index < 3; ++index) {
         if (text == QLatin1String(units[index]))
-            return index;
+            return Unit(index);
     }
-    return -1;
+    throw error;
 }
 
 qint32 pack(float value, float scale)
@@ -194,26 +195,20 @@ QString distanceUnitString(enum_ScalesDistance unit)
 
 enum_ScalesDepth depthEnumFromString(const QString &unit)
 {
-    const int index = unitIndex(depthUnits, unit);
-    if (index < 0)
-        throw "Invalid unit string passed to ESUnitConverter::depthEnumFromString()!";
-    return enum_ScalesDepth(index);
+    return unitOfText<enum_ScalesDepth>(
+        depthUnits, unit, "Invalid unit string passed to ESUnitConverter::depthEnumFromString()!");
 }
 
 enum_ScalesSpeed speedEnumFromString(const QString &unit)
 {
-    const int index = unitIndex(speedUnits, unit);
-    if (index < 0)
-        throw "Invalid unit string passed to ESUnitConverter::speedEnumFromString()!";
-    return enum_ScalesSpeed(index);
+    return unitOfText<enum_ScalesSpeed>(
+        speedUnits, unit, "Invalid unit string passed to ESUnitConverter::speedEnumFromString()!");
 }
 
 enum_ScalesDistance distanceEnumFromString(const QString &unit)
 {
-    const int index = unitIndex(distanceUnits, unit);
-    if (index < 0)
-        throw "Invalid unit string passed to ESUnitConverter::distanceEnumFromString()!";
-    return enum_ScalesDistance(index);
+    return unitOfText<enum_ScalesDistance>(distanceUnits, unit,
+        "Invalid unit string passed to ESUnitConverter::distanceEnumFromString()!");
 }
 
 float convertDepthByUnitNames(float value, const QString &from, const QString &to)

@@ -7,9 +7,7 @@
 class IntValidator : public IntegerRangeValidator<int>
 {
 public:
-    IntValidator(int minimum, int maximum, const QString &message);
-
-    bool validate(const QString &text) override;
+    using IntegerRangeValidator::IntegerRangeValidator;
 };
 
 #endif // INTVALIDATOR_H

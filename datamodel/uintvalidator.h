@@ -8,9 +8,7 @@
 class UintValidator : public IntegerRangeValidator<unsigned>
 {
 public:
-    UintValidator(unsigned minimum, unsigned maximum, const QString &message);
-
-    bool validate(const QString &text) override;
+    using IntegerRangeValidator::IntegerRangeValidator;
 };
 
 #endif // UINTVALIDATOR_H

@@ -103,6 +103,11 @@ void TstValidators::reals_data()
     QTest::newRow("between special and lowest") << "0.5" << false;
     QTest::newRow("above") << "100.01" << false;
     QTest::newRow("exponent") << "1e2" << true;
+    QTest::newRow("blank-padded") << " 5 " << true;
+    QTest::newRow("plus sign") << "+5" << true;
+    QTest::newRow("overlong digits") << "000000000000000000000000000000005" << true;
+    QTest::newRow("too many digits") << "99999999999999999999" << false;
+    QTest::newRow("blank") << " " << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("letters") << "abc" << false;
     QTest::newRow("not a number") << "nan" << false;
