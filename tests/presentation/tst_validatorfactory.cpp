@@ -1,5 +1,7 @@
 #include "presentation/propertyinfo/validatorfactory.h"
 
+#include "datamodel/esautofunctionssetup.h"
+#include "datamodel/estransducersetup.h"
 #include "datamodel/floatvalidator.h"
 #include "datamodel/intvalidator.h"
 #include "datamodel/ipvalidator.h"
@@ -7,6 +9,8 @@
 #include "datamodel/sfivalidator.h"
 #include "datamodel/uintvalidator.h"
 #include "network/listofsfisonnetwork.h"
+
+#include <QMetaClassInfo>
 
 #include "throwntext.h"
 #include "vgrtestmain.h"
@@ -23,6 +27,7 @@ private slots:
     void malformedValuesThrow_data();
     void malformedValuesThrow();
     void sfiValidatorReadsTheNetworkRegistry();
+    void transducerMetadataDefaultsPassTheirValidators();
 };
 
 static QString kindOf(const Validator *validator)
@@ -228,6 +233,32 @@ void TstValidatorFactory::sfiValidatorReadsTheNetworkRegistry()
         validator->errorMessage(), QString("- SFI is taken by another device on the network!"));
     ListOfSfisOnNetwork::instance()->removeSfi("SD0108");
     QVERIFY(validator->validate("SD0108"));
+}
+
+// Every validator text of the transducer and automatic-function settings
+// builds, and the property's own default passes it.
+void TstValidatorFactory::transducerMetadataDefaultsPassTheirValidators()
+{
+    int built = 0;
+    for (const QMetaObject *meta :
+        { &EsTransducerSetup::staticMetaObject, &ESTransducerAutoFunctionsSetup::staticMetaObject,
+            &GainAutoFunctionSetup::staticMetaObject }) {
+        for (int entry = 0; entry < meta->classInfoCount(); ++entry) {
+            const QString text = QString::fromUtf8(meta->classInfo(entry).value());
+            for (const QString &token : text.split(' ')) {
+                if (!token.startsWith("validator="))
+                    continue;
+                const std::unique_ptr<Validator> validator
+                    = ValidatorFactory::create(token.section('=', 1));
+                QVERIFY2(validator, qPrintable(token));
+                const QString defaultText = SerializableClass::defaultValueText(text);
+                QVERIFY2(validator->validate(defaultText),
+                    qPrintable(meta->classInfo(entry).name() + QString(" ") + defaultText));
+                ++built;
+            }
+        }
+    }
+    QCOMPARE(built, 17 + 12 + 2);
 }
 
 VGR_TEST_MAIN(TstValidatorFactory)
