@@ -45,6 +45,25 @@ inline QList<BasicHistoryPoint> dataPoints(int count, qint64 firstSecond = 0)
     return points;
 }
 
+// A value as a history file holds it, and read back from such bytes.
+template <typename T> QByteArray streamed(const T &value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    historystream::setFormat(out);
+    out << value;
+    return bytes;
+}
+
+template <typename T> T readBack(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    historystream::setFormat(in);
+    T value;
+    in >> value;
+    return value;
+}
+
 inline QByteArray fileBytes(const HistoryFileHeader &header, const QList<BasicHistoryPoint> &points)
 {
     QByteArray bytes;

@@ -9,33 +9,6 @@ using namespace historyfixture;
 
 namespace {
 
-QByteArray recordBytes(const BasicHistoryPoint &point)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    historystream::setFormat(out);
-    out << point;
-    return bytes;
-}
-
-QByteArray listBytes(const QList<BasicHistoryPoint> &points)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    historystream::setFormat(out);
-    out << points;
-    return bytes;
-}
-
-BasicHistoryPoint readRecord(const QByteArray &bytes)
-{
-    QDataStream in(bytes);
-    historystream::setFormat(in);
-    BasicHistoryPoint point;
-    in >> point;
-    return point;
-}
-
 QByteArray patched(QByteArray bytes, int at, const char *hex)
 {
     const QByteArray replacement = QByteArray::fromHex(hex);
@@ -90,7 +63,7 @@ void TstBasicHistoryPoint::recordLayout()
     BasicHistoryPoint point = dataPoint(utc());
     point.depthTransducer = BasicHistoryPoint::missingValue;
     point.plotTime = utc(3600);
-    const QByteArray bytes = recordBytes(point);
+    const QByteArray bytes = streamed(point);
 
     QCOMPARE(bytes.size(), 113);
     QCOMPARE(bytes.left(13).toHex(), QByteArray("0000000000258ad702dc6c0001"));
@@ -101,7 +74,7 @@ void TstBasicHistoryPoint::recordLayout()
     QCOMPARE(bytes.mid(latitudeAt, 8).toHex(), QByteArray("404dc00000000000"));
     QCOMPARE(bytes.right(8).toHex(), QByteArray("4027000000000000")); // stwLog 11.5
 
-    const BasicHistoryPoint read = readRecord(bytes);
+    const BasicHistoryPoint read = readBack<BasicHistoryPoint>(bytes);
     QCOMPARE(read.depthTransducer, BasicHistoryPoint::missingValue);
     QCOMPARE(read.depthKeel, 11.5f);
     QCOMPARE(read.stwLog, 11.5f);
@@ -139,12 +112,12 @@ void TstBasicHistoryPoint::recordsReadBack()
     point.hasMark = !hasMark;
     point.gapSteps = 4;
     QCOMPARE(point.utcOffsetSecs, offset);
-    const QByteArray bytes = recordBytes(point);
+    const QByteArray bytes = streamed(point);
     QCOMPARE(bytes.size(), size);
     if (!time.isValid())
         QCOMPARE(bytes.left(13).toHex(), QByteArray("8000000000000000ffffffff00"));
 
-    const BasicHistoryPoint read = readRecord(bytes);
+    const BasicHistoryPoint read = readBack<BasicHistoryPoint>(bytes);
     QCOMPARE(read.time, time);
     QCOMPARE(read.time.isValid(), time.isValid());
     if (time.isValid())
@@ -173,7 +146,7 @@ void TstBasicHistoryPoint::valuesSurvive()
     QFETCH(float, value);
     BasicHistoryPoint point = dataPoint(utc());
     point.heading = value;
-    const BasicHistoryPoint read = readRecord(recordBytes(point));
+    const BasicHistoryPoint read = readBack<BasicHistoryPoint>(streamed(point));
     QCOMPARE(std::isnan(read.heading), std::isnan(value));
     if (!std::isnan(value)) {
         QCOMPARE(read.heading, value);
@@ -186,17 +159,10 @@ void TstBasicHistoryPoint::signalProperties()
     SignalProperties properties;
     for (int index = 0; index < SignalProperties::valueCount; ++index)
         properties.values[size_t(index)] = float(index) + 0.5f;
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    historystream::setFormat(out);
-    out << properties;
+    const QByteArray bytes = streamed(properties);
     QCOMPARE(bytes.size(), 9 * 8);
     QCOMPARE(bytes.left(8).toHex(), QByteArray("3fe0000000000000"));
-
-    QDataStream in(bytes);
-    historystream::setFormat(in);
-    SignalProperties read;
-    in >> read;
+    const SignalProperties read = readBack<SignalProperties>(bytes);
     QCOMPARE(read, properties);
 }
 
@@ -207,12 +173,12 @@ void TstBasicHistoryPoint::listReader_data()
 
     QList<BasicHistoryPoint> points = dataPoints(3);
     points[1].markText = QStringLiteral("X");
-    const QByteArray three = listBytes(points); // records of 113, 115 and 113 bytes
+    const QByteArray three = streamed(points); // records of 113, 115 and 113 bytes
     const int second = countBytes + 113;
     const int third = second + 115;
 
     QTest::newRow("whole list") << three << 3;
-    QTest::newRow("empty list") << listBytes({}) << 0;
+    QTest::newRow("empty list") << streamed(QList<BasicHistoryPoint>()) << 0;
     QTest::newRow("count above the records") << patched(three, 0, "00000005") << 3;
     QTest::newRow("count of 2147483647") << patched(three, 0, "7fffffff") << 3;
     QTest::newRow("count of 4294967295") << patched(three, 0, "ffffffff") << 3;

@@ -18,15 +18,6 @@ QByteArray headerBytes(const QString &token, qint32 major, qint32 minor)
     return bytes;
 }
 
-HistoryFileHeader readHeader(const QByteArray &bytes)
-{
-    QDataStream in(bytes);
-    historystream::setFormat(in);
-    HistoryFileHeader header;
-    in >> header;
-    return header;
-}
-
 } // namespace
 
 // The header of history files, the check on reading and the long-term file
@@ -108,7 +99,7 @@ void TstHistoryFileHeader::emptyFile()
     QCOMPARE(bytes.size(), 94);
     QCOMPARE(bytes.mid(64, 13).toHex(), QByteArray("8000000000000000ffffffff00"));
     QCOMPARE(bytes.right(4).toHex(), QByteArray("00000000"));
-    const HistoryFileHeader read = readHeader(bytes);
+    const HistoryFileHeader read = readBack<HistoryFileHeader>(bytes);
     QCOMPARE(read.ordinal(), 4);
     QVERIFY(!read.firstTime().isValid());
     QVERIFY(!read.lastTime().isValid());
@@ -138,7 +129,7 @@ void TstHistoryFileHeader::check()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, result);
-    QCOMPARE(readHeader(bytes).check(), result);
+    QCOMPARE(readBack<HistoryFileHeader>(bytes).check(), result);
 }
 
 void TstHistoryFileHeader::checkResultText_data()
