@@ -14,10 +14,7 @@
 #include <memory>
 
 namespace {
-QString sentence(const QString &body)
-{
-    return QLatin1Char('$') + appendChecksum(body);
-}
+using vgrtest::sentence;
 
 // The parts of a group of three GSV sentences of a receiver.
 const QString gsvPart1

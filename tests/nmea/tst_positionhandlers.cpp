@@ -22,10 +22,7 @@
 #include <memory>
 
 namespace {
-QString sentence(const QString &body)
-{
-    return QLatin1Char('$') + appendChecksum(body);
-}
+using vgrtest::sentence;
 
 const QString receivedGga
     = "$GPGGA,123519.00,5930.1234,N,01045.6789,E,1,08,0.9,12.5,M,18.3,M,,*57\r\n";

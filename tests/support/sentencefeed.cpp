@@ -41,6 +41,11 @@ FeedResult feedSentence(
     return result;
 }
 
+QString sentence(const QString &body)
+{
+    return QLatin1Char('$') + appendChecksum(body);
+}
+
 void validityTicks(int count)
 {
     QTimer *timer = ValidatedProperty::validityTimer();

@@ -25,6 +25,10 @@ struct FeedResult
 FeedResult feedSentence(
     const NmeaHandlerContainer &registry, const QString &sentence, const QString &sourcePort);
 
+// The received text of a sentence body: "$", the body, "*", its checksum
+// and the line end.
+QString sentence(const QString &body);
+
 // Ticks of the shared validity timer, run at once.
 void validityTicks(int count);
 
