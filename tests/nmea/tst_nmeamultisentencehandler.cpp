@@ -55,6 +55,7 @@ private slots:
     void satelliteRecordsOfCompletedGroup();
     void hostileGroups_data();
     void hostileGroups();
+    void gstFloodStaysBounded();
     void oneSentencePerDataObject();
 
 private:
@@ -264,6 +265,9 @@ void TstNmeaMultiSentenceHandler::hostileGroups_data()
         << QStringList { "GPGSV,10,1,08,01,40,083,46" } << 6 << 0 << 0;
     QTest::newRow("no satellite block") << QStringList { "GPGSV,1,1,00" } << 6 << 0 << 0;
     QTest::newRow("only the counts") << QStringList { "GPGSV,1,1,01" } << 0 << 1 << 1;
+    QTest::newRow("one block") << QStringList { "GPGSV,1,1,01,01,40,083,46" } << 0 << 1 << 1;
+    QTest::newRow("two blocks and a signal id")
+        << QStringList { "GPGSV,1,1,02,01,40,083,46,02,17,308,41,1" } << 0 << 1 << 1;
     QTest::newRow("three blocks and a signal id")
         << QStringList { "GPGSV,1,1,03,01,40,083,46,02,17,308,41,12,07,344,39,1" } << 0 << 1 << 1;
     QTest::newRow("empty counts") << QStringList { "GPGSV,,,,01,40,083,46" } << 0 << 1 << 0;
@@ -286,6 +290,7 @@ void TstNmeaMultiSentenceHandler::hostileGroups()
         const vgrtest::FeedResult result = vgrtest::feedSentence(*registry, sentence(body), "UDP");
         QCOMPARE(result.checkResult, 0);
         QCOMPARE(result.parseResult, parseResult);
+        gsv->satelliteRecords();
     }
     QCOMPARE(gsv->assemblySize(), assembled);
     QCOMPARE(gsv->multiSentenceList().size(), sent);
@@ -301,6 +306,24 @@ void TstNmeaMultiSentenceHandler::hostileGroups()
     vgrtest::validityTicks(40);
     QCOMPARE(gsv->assemblySize(), 0);
     QVERIFY(gsv->multiSentenceList().isEmpty());
+}
+
+void TstNmeaMultiSentenceHandler::gstFloodStaysBounded()
+{
+    // However many GST arrive, the list holds one per talker and runs empty
+    // when they stop.
+    HandlerGst *gst = registry->gst();
+    const QStringList talkers { "GP", "GL", "GA", "GB", "GN" };
+    for (int round = 0; round < 100; ++round) {
+        const QString body = talkers.at(round % talkers.size())
+            + QString("GST,1235%1.00,1.2,0.8,0.6,45.0,0.9,0.7,1.5")
+                  .arg(round % 60, 2, 10, QChar('0'));
+        QVERIFY(vgrtest::feedSentence(*registry, sentence(body), "UDP").messageValid);
+    }
+    QCOMPARE(gst->assemblySize(), talkers.size());
+    QCOMPARE(gst->multiSentenceList().size(), talkers.size());
+    vgrtest::validityTicks(10);
+    QCOMPARE(gst->assemblySize(), 0);
 }
 
 void TstNmeaMultiSentenceHandler::oneSentencePerDataObject()
