@@ -9,7 +9,8 @@
 
 // The values this unit would send in its own heading, speed, depth, distance
 // and temperature sentences. Nothing writes them in this build, so those
-// sentences go out with null fields.
+// sentences go out with null fields (or the defaults of fields that may not be
+// empty).
 class NmeaOutputData : public QObject
 {
     Q_OBJECT
