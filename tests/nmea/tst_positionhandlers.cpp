@@ -397,7 +397,7 @@ void TstPositionHandlers::dtmLeavesTheHemisphereAlone()
     // The datum offsets' directions are no hemisphere of the ship.
     QCOMPARE(data->NorthOrSouth()->getValue(), QString("N"));
     QCOMPARE(data->EastOrWest()->getValue(), QString("E"));
-    QCOMPARE(data->latitudeDegrees() > 0, true);
+    QVERIFY(data->latitudeDegrees() > 0);
     DtmData *datum = data->getDtmData(2);
     QCOMPARE(datum->NorthOrSouth()->getValue(), QString("S"));
     QCOMPARE(datum->LatitudeOffset()->getValue(), QString("0.1234"));
