@@ -1,0 +1,37 @@
+#ifndef SENTENCEFEED_H
+#define SENTENCEFEED_H
+
+#include <QString>
+
+class NmeaHandlerContainer;
+
+namespace vgrtest {
+
+// The result of feeding one received sentence text.
+struct FeedResult
+{
+    // The sentence check, then the field parsing: 0 when both passed.
+    int checkResult = 0;
+    int parseResult = 0;
+    bool handled = false;
+    // isMessageValid of the handler after handle.
+    bool messageValid = false;
+};
+
+// Takes a received sentence text the way the receive path does: the sentence
+// check, the message of its address, the parsing of its parameter text, the
+// source port, the handler found in the registry and its handle. The message
+// is deleted right after handle, so a handler that kept it would be caught.
+FeedResult feedSentence(
+    const NmeaHandlerContainer &registry, const QString &sentence, const QString &sourcePort);
+
+// The received text of a sentence body: "$", the body, "*", its checksum
+// and the line end.
+QString sentence(const QString &body);
+
+// Ticks of the shared validity timer, run at once.
+void validityTicks(int count);
+
+} // namespace vgrtest
+
+#endif // SENTENCEFEED_H
