@@ -1,0 +1,65 @@
+#include "widgets/keyboard/keyboardscreen.h"
+
+#include "widgets/keyboard/qvirtualkeyboard.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+
+namespace {
+
+constexpr double captionDesignPoints = 14.0;
+
+} // namespace
+
+KeyBoardScreen::KeyBoardScreen(QWidget *parent)
+    : QWidget(parent)
+    , caption(new QLabel(this))
+    , m_keyboard(new QVirtualKeyboard(this))
+{
+    caption->setObjectName(QStringLiteral("caption"));
+    m_keyboard->setObjectName(QStringLiteral("keyboard"));
+    const QSize keyboardSize(static_cast<int>(0.59 * width()), static_cast<int>(0.55 * height()));
+    m_keyboard->resize(keyboardSize);
+    m_keyboard->move(0, height() - m_keyboard->height());
+    placeCaption();
+    caption->setStyleSheet(QStringLiteral("QLabel{background-color:black; font: 14 pt;}"));
+    caption->setFocusPolicy(Qt::NoFocus);
+    caption->show();
+    m_keyboard->show();
+
+    setAutoFillBackground(true);
+    QPalette whiteBackground = palette();
+    whiteBackground.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
+    setPalette(whiteBackground);
+}
+
+void KeyBoardScreen::setValueName(const QString &name)
+{
+    caption->setText(QStringLiteral("Enter ") + name + QStringLiteral(":"));
+}
+
+// The caption, as wide as the keyboard, ends where the keyboard begins.
+void KeyBoardScreen::placeCaption()
+{
+    caption->setGeometry(0, static_cast<int>(0.9 * height() - m_keyboard->height()),
+        m_keyboard->width(), static_cast<int>(0.1 * height()));
+}
+
+// The keyboard fills 59 % of the width and the lower 55 % of the height;
+// every product is truncated.
+void KeyBoardScreen::resizeEvent(QResizeEvent *event)
+{
+    const QSize keyboardSize(static_cast<int>(0.59 * width()), static_cast<int>(0.55 * height()));
+    m_keyboard->move(0, static_cast<int>(0.45 * height()));
+    m_keyboard->resize(keyboardSize);
+    m_keyboard->setFixedSize(keyboardSize);
+    placeCaption();
+    // Without a base size the caption keeps its design size instead of a
+    // division by zero.
+    const int baseWidth = baseSize().width();
+    const double ratio = baseWidth > 0 ? static_cast<double>(width()) / baseWidth : 1.0;
+    QFont captionFont;
+    captionFont.setPointSizeF(ratio * captionDesignPoints);
+    caption->setFont(captionFont);
+    QWidget::resizeEvent(event);
+}
