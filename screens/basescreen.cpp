@@ -5,8 +5,7 @@
 
 #include <QHBoxLayout>
 
-BaseScreen::BaseScreen(QWidget *parent)
-    : QWidget(parent)
+BaseScreen::BaseScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("BaseScreen"));
     resize(800, 480);

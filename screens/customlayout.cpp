@@ -12,10 +12,7 @@ double scaleY = 1.0;
 
 } // namespace
 
-CustomLayout::CustomLayout(QWidget *parent)
-    : QWidget(parent)
-{
-}
+CustomLayout::CustomLayout(QWidget *parent) : QWidget(parent) { }
 
 double CustomLayout::getScaleX()
 {

@@ -16,8 +16,12 @@ struct PaletteEntry
 // In value order; a constant table, so it is ready before any static
 // initialiser of another file asks for a colour.
 constexpr PaletteEntry palette[] = {
-    { 82, 255, 96 }, { 82, 225, 96 }, { 82, 190, 96 },
-    { 215, 190, 0 }, { 195, 175, 0 }, { 175, 160, 0 },
+    { 82, 255, 96 },
+    { 82, 225, 96 },
+    { 82, 190, 96 },
+    { 215, 190, 0 },
+    { 195, 175, 0 },
+    { 175, 160, 0 },
 };
 
 } // namespace
@@ -32,8 +36,8 @@ const QColor outOfLimitsColor(180, 180, 85, 255);
 
 QColor getColor(int value)
 {
-    const PaletteEntry &entry = (value >= Green && value <= Pale_Yellow) ? palette[value]
-                                                                         : palette[Bright_Green];
+    const PaletteEntry &entry
+        = (value >= Green && value <= Pale_Yellow) ? palette[value] : palette[Bright_Green];
     return QColor(entry.red, entry.green, entry.blue, 255);
 }
 

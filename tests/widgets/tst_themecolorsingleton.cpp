@@ -59,8 +59,8 @@ void TstThemeColorSingleton::paletteColor()
 
 void TstThemeColorSingleton::names()
 {
-    const QStringList expected = { "Bright_Green", "Green", "Pale_Green", "Bright_Yellow",
-        "Yellow", "Pale_Yellow" };
+    const QStringList expected
+        = { "Bright_Green", "Green", "Pale_Green", "Bright_Yellow", "Yellow", "Pale_Yellow" };
     QCOMPARE(CustomColorDefinitions::colorNames, expected);
     for (int value = 0; value < expected.size(); ++value)
         QCOMPARE(CustomColorDefinitions::getColorName(value), expected.at(value));
@@ -126,7 +126,8 @@ void TstThemeColorSingleton::listenersConnectBySignatureText()
 
     QObject receiver;
     enum_ColorPalette received = Bright_Green;
-    QVERIFY(connect(theme, &ThemeColorSingleton::colorChanged, &receiver,
+    QVERIFY(connect(
+        theme, &ThemeColorSingleton::colorChanged, &receiver,
         [&received](enum_ColorPalette value) { received = value; }, Qt::QueuedConnection));
     theme->setColorTheme(Bright_Yellow);
     QCOMPARE(applied.count(), 1);

@@ -36,9 +36,7 @@ void reportWrongIcon()
 } // namespace
 
 CustomDialog::CustomDialog(QWidget *parent)
-    : QWidget(parent)
-    , ui(new Ui::CustomDialog)
-    , disableTimer(new QTimer(this))
+    : QWidget(parent), ui(new Ui::CustomDialog), disableTimer(new QTimer(this))
 {
     initToolkitResources();
     ui->setupUi(this);

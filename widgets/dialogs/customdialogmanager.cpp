@@ -2,10 +2,7 @@
 
 #include "widgets/dialogs/customdialog.h"
 
-CustomDialogManager::CustomDialogManager(QObject *parent)
-    : QObject(parent)
-{
-}
+CustomDialogManager::CustomDialogManager(QObject *parent) : QObject(parent) { }
 
 void CustomDialogManager::showDialog(CustomDialog *dialog, const DialogRequest &request)
 {

@@ -33,9 +33,7 @@ QHBoxLayout *keyRow(int spacing)
 } // namespace
 
 AlphabeticalKeyboard::AlphabeticalKeyboard(QWidget *parent)
-    : KeyboardPad(parent)
-    , letterKeys(new QButtonGroup(this))
-    , functionKeys(new QButtonGroup(this))
+    : KeyboardPad(parent), letterKeys(new QButtonGroup(this)), functionKeys(new QButtonGroup(this))
 {
     resize(defaultSize());
     // The first display styles differ from those of every resize by their

@@ -19,10 +19,7 @@ QRect insetOf(const QWidget *widget)
 
 } // namespace
 
-InsetRect::InsetRect(const QWidget *widget)
-    : QRect(insetOf(widget))
-{
-}
+InsetRect::InsetRect(const QWidget *widget) : QRect(insetOf(widget)) { }
 
 void InsetRect::setInsetPercent(float percent)
 {

@@ -17,8 +17,7 @@ constexpr int styleRenewalMs = 150;
 
 } // namespace
 
-KeyboardPad::KeyboardPad(QWidget *parent)
-    : QWidget(parent)
+KeyboardPad::KeyboardPad(QWidget *parent) : QWidget(parent)
 {
     initToolkitResources();
     keyStyle = keyStyleText(fontPixels());

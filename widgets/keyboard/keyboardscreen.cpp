@@ -12,9 +12,7 @@ constexpr double captionDesignPoints = 14.0;
 } // namespace
 
 KeyBoardScreen::KeyBoardScreen(QWidget *parent)
-    : QWidget(parent)
-    , caption(new QLabel(this))
-    , m_keyboard(new QVirtualKeyboard(this))
+    : QWidget(parent), caption(new QLabel(this)), m_keyboard(new QVirtualKeyboard(this))
 {
     caption->setObjectName(QStringLiteral("caption"));
     m_keyboard->setObjectName(QStringLiteral("keyboard"));

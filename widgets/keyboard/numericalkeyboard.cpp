@@ -13,7 +13,8 @@ enum FunctionKey { Backspace = 0, Cancel = 1, Enter = 2, Abc = 3 };
 
 QString displayStyle(int pixels, const char *end)
 {
-    return QStringLiteral("QLineEdit {color:black; font: %1px; background-color: rgb(240, 255, 255)")
+    return QStringLiteral(
+               "QLineEdit {color:black; font: %1px; background-color: rgb(240, 255, 255)")
                .arg(pixels)
         + QLatin1String(end);
 }
@@ -21,9 +22,7 @@ QString displayStyle(int pixels, const char *end)
 } // namespace
 
 NumericalKeyboard::NumericalKeyboard(QWidget *parent)
-    : KeyboardPad(parent)
-    , numberKeys(new QButtonGroup(this))
-    , functionKeys(new QButtonGroup(this))
+    : KeyboardPad(parent), numberKeys(new QButtonGroup(this)), functionKeys(new QButtonGroup(this))
 {
     resize(defaultSize());
     rebuildDisplayStyles(fontPixels());

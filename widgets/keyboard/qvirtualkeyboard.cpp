@@ -15,8 +15,7 @@ constexpr int numericalPage = 1;
 
 } // namespace
 
-QVirtualKeyboard::QVirtualKeyboard(QWidget *parent)
-    : QWidget(parent)
+QVirtualKeyboard::QVirtualKeyboard(QWidget *parent) : QWidget(parent)
 {
     resize(defaultSize());
 
@@ -29,8 +28,8 @@ QVirtualKeyboard::QVirtualKeyboard(QWidget *parent)
     pages = new QStackedLayout(this);
     alphabeticalPad = new AlphabeticalKeyboard(this);
     numericalPad = new NumericalKeyboard(this);
-    for (KeyboardPad *pad : { static_cast<KeyboardPad *>(alphabeticalPad),
-             static_cast<KeyboardPad *>(numericalPad) }) {
+    for (KeyboardPad *pad :
+        { static_cast<KeyboardPad *>(alphabeticalPad), static_cast<KeyboardPad *>(numericalPad) }) {
         connect(pad, &KeyboardPad::sigKeyPressed, this, &QVirtualKeyboard::slotKeyPressed);
         connect(pad, &KeyboardPad::sigSwitchLayout, this, &QVirtualKeyboard::slotSwitchLayout);
     }
@@ -41,8 +40,9 @@ QVirtualKeyboard::QVirtualKeyboard(QWidget *parent)
     inactivityTimer->setObjectName(QStringLiteral("inactivityTimer"));
     inactivityTimer->setSingleShot(true);
     inactivityTimer->setInterval(inactivityMs);
-    connect(inactivityTimer, &QTimer::timeout, this,
-        [this] { slotKeyPressed(KeyEventInfo { QEvent::KeyPress, Qt::Key_Cancel, QString() }); });
+    connect(inactivityTimer, &QTimer::timeout, this, [this] {
+        slotKeyPressed(KeyEventInfo { QEvent::KeyPress, Qt::Key_Cancel, QString() });
+    });
 }
 
 QSize QVirtualKeyboard::defaultSize() const

@@ -3,8 +3,8 @@
 #include "widgets/dialogs/customdialog.h"
 #include "widgets/dialogs/customdialogmanager.h"
 
-#include "touchinput.h"
 #include "vgrtestmain.h"
+#include "widgettesting.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -52,11 +52,11 @@ private:
 
 void TstCustomDialog::initTestCase()
 {
-    screen = new BaseScreen;
+    screen = vgrtest::showMainWindow();
+    QVERIFY(screen);
     below = new QPushButton(QStringLiteral("below"), screen->findChild<CustomLayout *>());
     below->setGeometry(10, 10, 100, 40);
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    below->show();
     dialog = screen->getCustomDialog();
     QVERIFY(dialog);
 }
@@ -95,10 +95,22 @@ void TstCustomDialog::buttonsByIcon_data()
     QTest::addColumn<QString>("okText");
     QTest::addColumn<QString>("cancelText");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("question") << "q" << "Yes" << "No" << ":/Resources/question.png";
-    QTest::newRow("warning") << "x" << "" << "Ok" << ":/Resources/warning.png";
-    QTest::newRow("error") << "e" << "" << "Ok" << ":/Resources/exclamation.png";
-    QTest::newRow("information") << "i" << "" << "Ok" << ":/Resources/information.png";
+    QTest::newRow("question") << "q"
+                              << "Yes"
+                              << "No"
+                              << ":/Resources/question.png";
+    QTest::newRow("warning") << "x"
+                             << ""
+                             << "Ok"
+                             << ":/Resources/warning.png";
+    QTest::newRow("error") << "e"
+                           << ""
+                           << "Ok"
+                           << ":/Resources/exclamation.png";
+    QTest::newRow("information") << "i"
+                                 << ""
+                                 << "Ok"
+                                 << ":/Resources/information.png";
 }
 
 void TstCustomDialog::buttonsByIcon()
@@ -130,9 +142,12 @@ void TstCustomDialog::answerHidesBeforeEmitting_data()
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<bool>("confirms");
-    QTest::newRow("Yes") << "q" << "ok_btn" << true;
-    QTest::newRow("No") << "q" << "cancel_btn" << false;
-    QTest::newRow("Ok of a message") << "i" << "cancel_btn" << false;
+    QTest::newRow("Yes") << "q"
+                         << "ok_btn" << true;
+    QTest::newRow("No") << "q"
+                        << "cancel_btn" << false;
+    QTest::newRow("Ok of a message") << "i"
+                                     << "cancel_btn" << false;
 }
 
 void TstCustomDialog::answerHidesBeforeEmitting()
@@ -164,8 +179,8 @@ void TstCustomDialog::wrongIcon()
 
     // The form with free texts still shows, with the picture before.
     QTest::ignoreMessage(QtDebugMsg, "CustomDialog::showDialog: Wrong icon identifier!");
-    dialog->showDialog(QStringLiteral("third"), QStringLiteral("Q"), QStringLiteral("A"),
-        QStringLiteral("B"), 0);
+    dialog->showDialog(
+        QStringLiteral("third"), QStringLiteral("Q"), QStringLiteral("A"), QStringLiteral("B"), 0);
     QVERIFY(dialog->isVisible());
     QCOMPARE(static_cast<QLabel *>(child("icon_label"))->pixmap(Qt::ReturnByValue).toImage(),
         QPixmap(":/Resources/information.png").toImage());

@@ -4,8 +4,8 @@
 #include "widgets/keyboard/insetrect.h"
 #include "widgets/keyboard/qpushbutton1.h"
 
-#include "touchinput.h"
 #include "vgrtestmain.h"
+#include "widgettesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,9 +52,8 @@ private:
 
 void TstAlphabeticalKeyboard::initTestCase()
 {
-    screen = new BaseScreen;
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    screen = vgrtest::showMainWindow();
+    QVERIFY(screen);
 }
 
 void TstAlphabeticalKeyboard::cleanupTestCase()
@@ -68,12 +67,8 @@ void TstAlphabeticalKeyboard::newPad()
     delete pad;
     log.clear();
     pad = new AlphabeticalKeyboard(screen->findChild<CustomLayout *>());
-    connect(pad, &AlphabeticalKeyboard::sigKeyPressed, this, [this](KeyEventInfo event) {
-        log << QStringLiteral("%1 0x%2 %3")
-                   .arg(event.eventType)
-                   .arg(event.key, 0, 16)
-                   .arg(QString(event.text).replace(QChar(13), QStringLiteral("<CR>")));
-    });
+    connect(pad, &AlphabeticalKeyboard::sigKeyPressed, this,
+        [this](KeyEventInfo event) { log << vgrtest::keyEventText(event); });
     connect(pad, &AlphabeticalKeyboard::sigSwitchLayout, this,
         [this] { log << QStringLiteral("switch"); });
     pad->show();
@@ -84,9 +79,9 @@ QPushButton *TstAlphabeticalKeyboard::key(const QString &label) const
 {
     for (QPushButton *button : pad->findChildren<QPushButton *>()) {
         const bool shift = button->findChild<QLabel *>() != nullptr;
-        if (label == QLatin1String("Shift") ? shift
+        if (label == QLatin1String("Shift")           ? shift
                 : label == QLatin1String("Backspace") ? !shift && button->text().isEmpty()
-                                                       : button->text() == label)
+                                                      : button->text() == label)
             return button;
     }
     return nullptr;
@@ -128,23 +123,22 @@ void TstAlphabeticalKeyboard::keysTypeAndEmit_data()
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QColor>("dot");
     QTest::addColumn<bool>("upper");
-    QTest::newRow("one-shot shift") << QStringList { "Shift", "A", "b" } << "Ab"
-                                    << QStringList { "6 0x1000024 ", "6 0x41 A", "6 0x62 b" }
-                                    << grey << false;
-    QTest::newRow("shift shown blue") << QStringList { "Shift" } << "" << QStringList { "6 0x1000024 " }
-                                      << blue << true;
-    QTest::newRow("caps lock") << QStringList { "Shift", "Shift", "A", "B" } << "AB"
-                               << QStringList { "6 0x1000024 ", "6 0x1000024 ", "6 0x41 A",
-                                      "6 0x42 B" }
+    QTest::newRow("one-shot shift")
+        << QStringList { "Shift", "A", "b" } << "Ab"
+        << QStringList { "6 0x1000024 ", "6 0x41 A", "6 0x62 b" } << grey << false;
+    QTest::newRow("shift shown blue")
+        << QStringList { "Shift" } << "" << QStringList { "6 0x1000024 " } << blue << true;
+    QTest::newRow("caps lock") << QStringList { "Shift", "Shift", "A",
+        "B" } << "AB" << QStringList { "6 0x1000024 ", "6 0x1000024 ", "6 0x41 A", "6 0x42 B" }
                                << red << true;
-    QTest::newRow("caps lock off") << QStringList { "Shift", "Shift", "A", "B", "Shift", "c" }
-                                   << "ABc"
-                                   << QStringList { "6 0x1000024 ", "6 0x1000024 ", "6 0x41 A",
-                                          "6 0x42 B", "6 0x1000024 ", "6 0x63 c" }
-                                   << grey << false;
-    QTest::newRow("space has no text") << QStringList { "q", "Space", "p" } << "q p"
-                                       << QStringList { "6 0x71 q", "6 0x20 ", "6 0x70 p" }
-                                       << grey << false;
+    QTest::newRow("caps lock off")
+        << QStringList { "Shift", "Shift", "A", "B", "Shift", "c" } << "ABc"
+        << QStringList { "6 0x1000024 ", "6 0x1000024 ", "6 0x41 A", "6 0x42 B", "6 0x1000024 ",
+               "6 0x63 c" }
+        << grey << false;
+    QTest::newRow("space has no text")
+        << QStringList { "q", "Space", "p" } << "q p"
+        << QStringList { "6 0x71 q", "6 0x20 ", "6 0x70 p" } << grey << false;
     QTest::newRow("backspace") << QStringList { "m", "n", "Backspace" } << "m"
                                << QStringList { "6 0x6d m", "6 0x6e n", "6 0x1000003 " } << grey
                                << false;
@@ -231,9 +225,10 @@ void TstAlphabeticalKeyboard::insetRect_data()
     QTest::addColumn<float>("percent");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("inset");
-    QTest::newRow("5 % of 100 x 30") << 5.0f << QSize(100, 30) << QRect(QPoint(5, 1), QPoint(94, 28));
-    QTest::newRow("10 % of 200 x 50") << 10.0f << QSize(200, 50)
-                                      << QRect(QPoint(20, 5), QPoint(179, 44));
+    QTest::newRow("5 % of 100 x 30")
+        << 5.0f << QSize(100, 30) << QRect(QPoint(5, 1), QPoint(94, 28));
+    QTest::newRow("10 % of 200 x 50")
+        << 10.0f << QSize(200, 50) << QRect(QPoint(20, 5), QPoint(179, 44));
     QTest::newRow("nothing") << 0.0f << QSize(60, 20) << QRect(0, 0, 60, 20);
 }
 

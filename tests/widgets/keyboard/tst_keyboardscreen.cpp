@@ -4,8 +4,8 @@
 #include "widgets/keyboard/qvirtualkeyboard.h"
 #include "widgets/themecolorsingleton.h"
 
-#include "touchinput.h"
 #include "vgrtestmain.h"
+#include "widgettesting.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,9 +35,8 @@ private:
 
 void TstKeyBoardScreen::initTestCase()
 {
-    screen = new BaseScreen;
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    screen = vgrtest::showMainWindow();
+    QVERIFY(screen);
 }
 
 void TstKeyBoardScreen::init()
@@ -65,8 +64,8 @@ void TstKeyBoardScreen::geometry_data()
         << QSize(640, 480) << QSize(640, 480) << QRect(0, 216, 377, 264) << QRect(0, 168, 377, 48)
         << 14.0;
     QTest::newRow("1024 x 600 over a base of 640")
-        << QSize(640, 480) << QSize(1024, 600) << QRect(0, 270, 604, 330)
-        << QRect(0, 210, 604, 60) << 22.4;
+        << QSize(640, 480) << QSize(1024, 600) << QRect(0, 270, 604, 330) << QRect(0, 210, 604, 60)
+        << 22.4;
     QTest::newRow("800 x 480 at its base size")
         << QSize(800, 480) << QSize(800, 480) << QRect(0, 216, 472, 264) << QRect(0, 168, 472, 48)
         << 14.0;

@@ -2,8 +2,8 @@
 #include "screens/customlayout.h"
 #include "widgets/keyboard/numericalkeyboard.h"
 
-#include "touchinput.h"
 #include "vgrtestmain.h"
+#include "widgettesting.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,16 +40,11 @@ private:
 
 void TstNumericalKeyboard::initTestCase()
 {
-    screen = new BaseScreen;
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    screen = vgrtest::showMainWindow();
+    QVERIFY(screen);
     pad = new NumericalKeyboard(screen->findChild<CustomLayout *>());
-    connect(pad, &NumericalKeyboard::sigKeyPressed, this, [this](KeyEventInfo event) {
-        log << QStringLiteral("%1 0x%2 %3")
-                   .arg(event.eventType)
-                   .arg(event.key, 0, 16)
-                   .arg(QString(event.text).replace(QChar(13), QStringLiteral("<CR>")));
-    });
+    connect(pad, &NumericalKeyboard::sigKeyPressed, this,
+        [this](KeyEventInfo event) { log << vgrtest::keyEventText(event); });
     connect(pad, &NumericalKeyboard::sigSwitchLayout, this,
         [this] { log << QStringLiteral("switch"); });
     pad->show();
@@ -91,11 +86,10 @@ void TstNumericalKeyboard::keysTypeAndEmit_data()
                                         "6 0x30 0" };
     QTest::newRow("backspace") << QStringList { "1", "2", "Backspace" } << "1"
                                << QStringList { "6 0x31 1", "6 0x32 2", "6 0x1000003 " };
-    QTest::newRow("backspace on empty") << QStringList { "Backspace" } << ""
-                                        << QStringList { "6 0x1000003 " };
-    QTest::newRow("enter and cancel keep the text")
-        << QStringList { "7", "Enter", "Cancel" } << "7"
-        << QStringList { "6 0x37 7", "6 0x1000005 <CR><CR>", "6 0x1020001 " };
+    QTest::newRow("backspace on empty")
+        << QStringList { "Backspace" } << "" << QStringList { "6 0x1000003 " };
+    QTest::newRow("enter and cancel keep the text") << QStringList { "7", "Enter",
+        "Cancel" } << "7" << QStringList { "6 0x37 7", "6 0x1000005 <CR><CR>", "6 0x1020001 " };
 }
 
 void TstNumericalKeyboard::keysTypeAndEmit()

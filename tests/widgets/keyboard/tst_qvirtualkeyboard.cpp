@@ -2,8 +2,8 @@
 #include "screens/customlayout.h"
 #include "widgets/keyboard/qvirtualkeyboard.h"
 
-#include "touchinput.h"
 #include "vgrtestmain.h"
+#include "widgettesting.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -37,9 +37,8 @@ private:
 
 void TstQVirtualKeyboard::initTestCase()
 {
-    screen = new BaseScreen;
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    screen = vgrtest::showMainWindow();
+    QVERIFY(screen);
 }
 
 void TstQVirtualKeyboard::init()
@@ -49,11 +48,8 @@ void TstQVirtualKeyboard::init()
     owner->resize(owner->parentWidget()->size());
     keyboard = new QVirtualKeyboard(owner);
     connect(keyboard, &QVirtualKeyboard::keyPressed, this, [this](KeyEventInfo event) {
-        log << QStringLiteral("%1 0x%2 %3 %4")
-                   .arg(event.eventType)
-                   .arg(event.key, 0, 16)
-                   .arg(event.text.size())
-                   .arg(keyboard->isVisible() ? "shown" : "hidden");
+        log << vgrtest::keyEventText(event)
+                + (keyboard->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
     });
     owner->show();
 }
@@ -100,8 +96,8 @@ void TstQVirtualKeyboard::layoutKeysCarryTheText()
     QCOMPARE(keyboard->currentLayout(), QStringLiteral("Numerical"));
     QCOMPARE(keyboard->text(), QStringLiteral("12x"));
     QCOMPARE(log,
-        (QStringList { "6 0x31 1 shown", "6 0x32 1 shown", "6 0x1000024 0 shown",
-            "6 0x78 1 shown", "6 0x1000024 0 shown" }));
+        (QStringList { "6 0x31 1 shown", "6 0x32 2 shown", "6 0x1000024  shown", "6 0x78 x shown",
+            "6 0x1000024  shown" }));
 }
 
 void TstQVirtualKeyboard::setLayout_data()
@@ -148,7 +144,7 @@ void TstQVirtualKeyboard::cancelEmitsThenHides()
     QVERIFY(keyboard->isVisible());
     timer->stop();
     vgrtest::touchClick(key(QStringLiteral("Cancel")));
-    QCOMPARE(log, QStringList { "6 0x1020001 0 shown" });
+    QCOMPARE(log, QStringList { "6 0x1020001  shown" });
     QVERIFY(keyboard->isHidden());
     QVERIFY(!timer->isActive());
 }
@@ -166,7 +162,7 @@ void TstQVirtualKeyboard::inactivityCancelsAlsoWhenOwnerHidden()
     QVERIFY(timer->isActive());
     QVERIFY(!keyboard->isHidden());
     QMetaObject::invokeMethod(timer, "timeout");
-    QCOMPARE(log, (QStringList { "6 0x6b 1 shown", "6 0x1020001 0 hidden" }));
+    QCOMPARE(log, (QStringList { "6 0x6b k shown", "6 0x1020001  hidden" }));
     QVERIFY(keyboard->isHidden());
 }
 

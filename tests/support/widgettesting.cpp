@@ -1,4 +1,7 @@
-#include "touchinput.h"
+#include "widgettesting.h"
+
+#include "screens/basescreen.h"
+#include "widgets/keyboard/keyeventinfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +46,25 @@ void touchClick(QWidget *widget)
     const QPoint centre = widget->rect().center();
     touchPress(widget, centre);
     touchRelease(widget, centre);
+}
+
+BaseScreen *showMainWindow()
+{
+    auto *screen = new BaseScreen;
+    screen->show();
+    if (!QTest::qWaitForWindowExposed(screen)) {
+        delete screen;
+        return nullptr;
+    }
+    return screen;
+}
+
+QString keyEventText(const KeyEventInfo &event)
+{
+    return QStringLiteral("%1 0x%2 %3")
+        .arg(event.eventType)
+        .arg(event.key, 0, 16)
+        .arg(QString(event.text).replace(QChar(13), QStringLiteral("<CR>")));
 }
 
 QString saveScreenshot(QWidget *widget, const QString &name)
