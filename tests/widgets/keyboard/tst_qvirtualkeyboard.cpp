@@ -1,5 +1,6 @@
 #include "screens/basescreen.h"
 #include "screens/customlayout.h"
+#include "widgets/keyboard/numericalkeyboard.h"
 #include "widgets/keyboard/qvirtualkeyboard.h"
 
 #include "vgrtestmain.h"
@@ -127,6 +128,7 @@ void TstQVirtualKeyboard::setLayout()
     // they were.
     QCOMPARE(keyboard->text(), QStringLiteral("5a"));
     if (shown == QLatin1String("Alphabetical")) {
+        QCOMPARE(keyboard->findChild<NumericalKeyboard *>()->text(), QStringLiteral("5"));
         keyboard->enableLayoutSwitch();
         keyboard->setLayout(QStringLiteral("Numerical"));
         QCOMPARE(keyboard->text(), QStringLiteral("5a"));
