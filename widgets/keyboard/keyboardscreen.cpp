@@ -9,6 +9,13 @@ namespace {
 
 constexpr double captionDesignPoints = 14.0;
 
+// The keyboard takes 59 % of the screen's width and 55 % of its height, each
+// truncated.
+QSize keyboardSizeIn(const QSize &screen)
+{
+    return QSize(static_cast<int>(0.59 * screen.width()), static_cast<int>(0.55 * screen.height()));
+}
+
 } // namespace
 
 KeyBoardScreen::KeyBoardScreen(QWidget *parent)
@@ -16,8 +23,7 @@ KeyBoardScreen::KeyBoardScreen(QWidget *parent)
 {
     caption->setObjectName(QStringLiteral("caption"));
     m_keyboard->setObjectName(QStringLiteral("keyboard"));
-    const QSize keyboardSize(static_cast<int>(0.59 * width()), static_cast<int>(0.55 * height()));
-    m_keyboard->resize(keyboardSize);
+    m_keyboard->resize(keyboardSizeIn(size()));
     m_keyboard->move(0, height() - m_keyboard->height());
     placeCaption();
     caption->setStyleSheet(QStringLiteral("QLabel{background-color:black; font: 14 pt;}"));
@@ -43,11 +49,10 @@ void KeyBoardScreen::placeCaption()
         m_keyboard->width(), static_cast<int>(0.1 * height()));
 }
 
-// The keyboard fills 59 % of the width and the lower 55 % of the height;
-// every product is truncated.
+// The keyboard fills the lower left part of the screen.
 void KeyBoardScreen::resizeEvent(QResizeEvent *event)
 {
-    const QSize keyboardSize(static_cast<int>(0.59 * width()), static_cast<int>(0.55 * height()));
+    const QSize keyboardSize = keyboardSizeIn(size());
     m_keyboard->move(0, static_cast<int>(0.45 * height()));
     m_keyboard->resize(keyboardSize);
     m_keyboard->setFixedSize(keyboardSize);
