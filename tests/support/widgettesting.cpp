@@ -1,0 +1,81 @@
+#include "widgettesting.h"
+
+#include "screens/basescreen.h"
+#include "widgets/keyboard/keyeventinfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace vgrtest {
+
+namespace {
+
+QWindow *windowOf(QWidget *widget)
+{
+    return widget->window()->windowHandle();
+}
+
+QPoint inWindow(QWidget *widget, QPoint position)
+{
+    return widget->mapTo(widget->window(), position);
+}
+
+} // namespace
+
+void touchPress(QWidget *widget, QPoint position)
+{
+    QTest::mousePress(windowOf(widget), Qt::LeftButton, Qt::NoModifier, inWindow(widget, position));
+}
+
+void touchMove(QWidget *widget, QPoint position)
+{
+    QTest::mouseMove(windowOf(widget), inWindow(widget, position));
+}
+
+void touchRelease(QWidget *widget, QPoint position)
+{
+    QTest::mouseRelease(
+        windowOf(widget), Qt::LeftButton, Qt::NoModifier, inWindow(widget, position));
+}
+
+void touchClick(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    touchPress(widget, centre);
+    touchRelease(widget, centre);
+}
+
+BaseScreen *showMainWindow()
+{
+    auto *screen = new BaseScreen;
+    screen->show();
+    if (!QTest::qWaitForWindowExposed(screen)) {
+        delete screen;
+        return nullptr;
+    }
+    return screen;
+}
+
+QString keyEventText(const KeyEventInfo &event)
+{
+    return QStringLiteral("%1 0x%2 %3")
+        .arg(event.eventType)
+        .arg(event.key, 0, 16)
+        .arg(QString(event.text).replace(QChar(13), QStringLiteral("<CR>")));
+}
+
+QString saveScreenshot(QWidget *widget, const QString &name)
+{
+    // Test programs run in a temporary working directory; the pictures go
+    // next to the test programs instead.
+    QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return QString();
+    const QString path = folder.absoluteFilePath(name + QStringLiteral(".png"));
+    return widget->grab().save(path) ? path : QString();
+}
+
+} // namespace vgrtest

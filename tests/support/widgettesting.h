@@ -1,0 +1,37 @@
+#ifndef WIDGETTESTING_H
+#define WIDGETTESTING_H
+
+#include <QPoint>
+#include <QString>
+
+class BaseScreen;
+class QWidget;
+struct KeyEventInfo;
+
+// A finger on the screen: presses, moves and releases are sent to the
+// widget's window at the widget's position, so Qt finds the widget under the
+// point and keeps the pressed widget as receiver of the moves and the
+// release, as it does for a real touch. The window must be shown.
+namespace vgrtest {
+
+void touchPress(QWidget *widget, QPoint position);
+void touchMove(QWidget *widget, QPoint position);
+void touchRelease(QWidget *widget, QPoint position);
+// Press and release at the widget's centre.
+void touchClick(QWidget *widget);
+
+// A main window of 800 x 480, shown and exposed; null when it could not be
+// shown. The caller owns it.
+BaseScreen *showMainWindow();
+
+// "<type> 0x<key in hex> <text>", carriage returns written as <CR>.
+QString keyEventText(const KeyEventInfo &event);
+
+// Saves a picture of the widget as <name>.png in the folder "screenshots" of
+// the build tree for a person to look at; returns the file path, empty when
+// it could not be written.
+QString saveScreenshot(QWidget *widget, const QString &name);
+
+} // namespace vgrtest
+
+#endif // WIDGETTESTING_H
