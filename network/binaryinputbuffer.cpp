@@ -2,6 +2,7 @@
 
 #include "logging/comms/communicationslogging.h"
 #include "logging/comms/inputerrorlogger.h"
+#include "network/bigendianbytes.h"
 #include "network/listofsfisonnetwork.h"
 #include "nmea/errorlogger.h"
 
@@ -106,9 +107,8 @@ void BinaryInputBuffer::rejectHeader(const QByteArray &datagram)
 void BinaryInputBuffer::reject(BinaryOverUdpErrorType code, const QByteArray &datagram)
 {
     ErrorLogger::instance()->reportBinaryOverUdpError(code);
-    if (CommunicationsLogging *logging = CommunicationsLogging::instance()) {
-        const int nul = datagram.indexOf('\0');
-        logging->inputErrorLogger()->logUdpDatagramErrorToFile(
-            code, QString::fromLatin1(datagram.constData(), nul < 0 ? datagram.size() : nul));
-    }
+    // The entry holds the datagram as text up to its first zero byte: for a
+    // datagram with a proper token, the token.
+    if (CommunicationsLogging *logging = CommunicationsLogging::instance())
+        logging->inputErrorLogger()->logUdpDatagramErrorToFile(code, latin1Field(datagram, 0, -1));
 }
