@@ -33,8 +33,8 @@ bool BinaryImage::descriptorFits(const QByteArray &firstDatagram)
     if (length < BinaryImageDescriptor::fixedPartLength()
         || headerLength + length > firstDatagram.size())
         return false;
-    const qint64 typeLength
-        = BinaryImageDescriptor::readTypeLength(firstDatagram.mid(headerLength, length));
+    const qint64 typeLength = BinaryImageDescriptor::readTypeLength(
+        firstDatagram.mid(headerLength, BinaryImageDescriptor::fixedPartLength()));
     return BinaryImageDescriptor::fixedPartLength() + typeLength <= length;
 }
 
