@@ -267,6 +267,8 @@ void TstBinaryInputBuffer::hostileDatagrams()
     QFETCH(int, emitted);
     BinaryInputBuffer buffer;
     QSignalSpy lines(&buffer, &BinaryInputBuffer::useBinaryMessage);
+    if (code == 82)
+        QTest::ignoreMessage(QtDebugMsg, "Wrong HEADER of binary datagram: ");
     buffer.processDatagram(datagram);
     tick(buffer, 5);
     QCOMPARE(lines.count(), emitted);
