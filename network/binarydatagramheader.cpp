@@ -2,7 +2,7 @@
 
 #include "network/bigendianbytes.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 constexpr int tokenOffset = 0;
@@ -181,10 +181,21 @@ int BinaryDatagramHeader::readChannel(const QByteArray &datagram)
     return bigEndianField(datagram, channelOffset, 1);
 }
 
+// The same as searching for "[a-zA-Z]{2}[0-9]{4}", without a match object
+// per datagram.
 bool BinaryDatagramHeader::isValidSfi(const QString &sfi)
 {
-    static const QRegularExpression pattern(QStringLiteral("[a-zA-Z]{2,2}[0-9]{4,4}"));
-    return pattern.match(sfi).hasMatch();
+    const auto isLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    for (int start = 0; start + 6 <= sfi.size(); ++start) {
+        if (isLetter(sfi.at(start)) && isLetter(sfi.at(start + 1))
+            && std::all_of(sfi.begin() + start + 2, sfi.begin() + start + 6, isDigit))
+            return true;
+    }
+    return false;
 }
 
 bool BinaryDatagramHeader::isValidDestinationSfi(const QString &sfi)

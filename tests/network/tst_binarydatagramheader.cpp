@@ -20,6 +20,8 @@ private slots:
     void descriptorOfThousandBytes();
     void receivedHeaderValidity_data();
     void receivedHeaderValidity();
+    void sfiSearch_data();
+    void sfiSearch();
     void fieldsOfShortOrExtremeDatagrams_data();
     void fieldsOfShortOrExtremeDatagrams();
     void settersRebuildTheHeaderBytes();
@@ -139,6 +141,28 @@ void TstBinaryDatagramHeader::receivedHeaderValidity()
     QFETCH(QByteArray, datagram);
     QFETCH(bool, invalid);
     QCOMPARE(BinaryDatagramHeader(datagram).isInvalid(), invalid);
+}
+
+// Two ASCII letters and four ASCII digits anywhere in the text.
+void TstBinaryDatagramHeader::sfiSearch_data()
+{
+    QTest::addColumn<QString>("sfi");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("lower case") << "sd0108" << true;
+    QTest::newRow("inside a longer text") << "x-AB12345" << true;
+    QTest::newRow("three digits") << "AB123" << false;
+    QTest::newRow("one letter") << "A12345" << false;
+    QTest::newRow("letter outside ASCII") << QString::fromUtf8("\u00c4B1234") << false;
+    QTest::newRow("digit outside ASCII") << QString::fromUtf8("AB123\u0663") << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstBinaryDatagramHeader::sfiSearch()
+{
+    QFETCH(QString, sfi);
+    QFETCH(bool, valid);
+    QCOMPARE(BinaryDatagramHeader::isValidSfi(sfi), valid);
+    QCOMPARE(BinaryDatagramHeader::isValidDestinationSfi(sfi), valid);
 }
 
 void TstBinaryDatagramHeader::fieldsOfShortOrExtremeDatagrams_data()
