@@ -3,6 +3,15 @@
 
 #include "nmea/errorcounterlogger.h"
 
+// Codes of rejected binary image datagrams, as counted here and written in
+// decimal into the datagram error log.
+enum BinaryOverUdpErrorType {
+    WrongBinaryImageSize = 80,
+    BinaryImageIncomplete = 81,
+    WrongBinaryHeader = 82,
+    BinaryDatagramTooLong = 83,
+};
+
 // Errors of binary echo images carried over UDP, codes 80 to 84; 84 reads as
 // the sum.
 class BinaryOverUdpErrorLogger : public ErrorCounterLogger

@@ -1,5 +1,8 @@
 // Feeds arbitrary bytes, as any unit on the network could send them, to the
-// datagram readers and to the reassembly of sentence groups.
+// datagram readers, to the reassembly of sentence groups and to the
+// reassembly of echo images (from the connected junction box SD0108).
+#include "network/binaryinputbuffer.h"
+#include "network/listofsfisonnetwork.h"
 #include "network/nmeainputbuffer.h"
 #include "network/nmeaoutputbuffer.h"
 #include "network/nmeaoverudpcontroller.h"
@@ -27,10 +30,18 @@ struct Receiver
         // A held settings group, so that acknowledgements have something to find.
         controller->packUdp({ QStringLiteral("$PZVQAVG,Type_Setup,a=1*00\r\n") }, SerializedData,
             false, QStringLiteral("pzvqsetup"), { QStringLiteral("AB0001") });
+        ListOfSfisOnNetwork::instance()->connectSfi(QStringLiteral("SD0108"));
+        images = new BinaryInputBuffer;
     }
     QCoreApplication *application;
     NmeaOverUdpController *controller;
+    BinaryInputBuffer *images;
 };
+
+// The first 22 bytes of an image datagram from the junction box: token,
+// version, header length and the two SFIs. Put in front of the input, they
+// let the rest of it reach the reassembly instead of the header check.
+const QByteArray imageHeaderStart = QByteArray("RaUdP\0\0\x02\0\x26SD0108XXXXXX", 22);
 
 void readEverything(const QByteArray &datagram)
 {
@@ -62,11 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QByteArray &datagram : datagrams) {
         readEverything(datagram);
         receiver.controller->processReceivedDatagram(datagram, true, false);
+        receiver.images->processDatagram(datagram);
+        receiver.images->processDatagram(imageHeaderStart + datagram);
     }
     // Age the buffers now and then, so groups time out and are resent.
     if (size > 0 && data[0] % 4 == 0) {
         QMetaObject::invokeMethod(receiver.controller->getInputBuffer(), "groupTimedOut");
         QMetaObject::invokeMethod(receiver.controller->getOutputBuffer(), "groupTimedOut");
     }
+    // Images age by input count: the image datagrams seldom begin with a byte
+    // that ages the sentence buffers, and held images would pile up.
+    static unsigned inputs = 0;
+    if (++inputs % 4 == 0)
+        QMetaObject::invokeMethod(receiver.images, "imageTimeout");
     return 0;
 }

@@ -1,0 +1,6 @@
+#include "logging/comms/communicationslogging.h"
+
+CommunicationsLogging *CommunicationsLogging::instance()
+{
+    return nullptr;
+}
