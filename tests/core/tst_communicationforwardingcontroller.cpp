@@ -3,6 +3,7 @@
 #include "datamodel/escommunicationssetup.h"
 #include "datamodel/signalemitter.h"
 
+#include "forwardingfixture.h"
 #include "vgrtestmain.h"
 
 #include <QSignalSpy>
@@ -10,25 +11,15 @@
 namespace {
 const QString dpt = QStringLiteral("$SDDPT,12.5,0.5,100*hh\r\n");
 
-struct Monitor
+struct Monitor : vgrtest::ForwardingFixture
 {
-    Monitor()
-    {
-        forwarding.init(&information);
-        forwarding.setCommunicationsSetup(&setup);
-    }
     void watch(int on, int channel, int direction, int format)
     {
+        ForwardingFixture::watch(channel, format);
         information.setCommsInfoOn(on);
-        information.setChannelNumber(channel);
         information.setDataDirection(direction);
-        information.setDataFormat(format);
     }
 
-    QObject hub;
-    ESCommunicationInformation information { &hub };
-    ESCommunicationsSetup setup { &hub };
-    CommunicationForwardingController forwarding;
     QSignalSpy shown { &forwarding, &CommunicationForwardingController::comsInformationReceived };
     QSignalSpy toPorts { &forwarding, &CommunicationForwardingController::cuPortOutMessagesToSend };
 };

@@ -12,6 +12,7 @@
 #include "nmea/errorlogger.h"
 #include "nmea/nmeamessage.h"
 
+#include "forwardingfixture.h"
 #include "recordinghandlers.h"
 #include "settingsstandin.h"
 #include "vgrtestmain.h"
@@ -19,15 +20,12 @@
 #include <QSignalSpy>
 
 namespace {
-QString sentence(const QString &body)
-{
-    return QLatin1Char('$') + appendChecksum(body);
-}
+using vgrtest::completeSentence;
 
-const QString hbt = sentence("SDHBT,30,A,1");
-const QString dpt = sentence("SDDPT,12.5,0.5,100");
-const QString dbt = sentence("SDDBT,41.0,f,12.5,M,6.8,F");
-const QString ddc = sentence("SDDDC,D,50,D,C");
+const QString hbt = completeSentence("SDHBT,30,A,1");
+const QString dpt = completeSentence("SDDPT,12.5,0.5,100");
+const QString dbt = completeSentence("SDDBT,41.0,f,12.5,M,6.8,F");
+const QString ddc = completeSentence("SDDDC,D,50,D,C");
 
 // body-with-"<" + hh as the junction box receives it.
 QString encoded(QString text)
@@ -39,18 +37,13 @@ QString encoded(QString text)
 
 // The intake with its forwarding controller and a registry of its own; the
 // monitor watches the display unit's first port, whole sentences, both ways.
-struct Intake
+struct Intake : vgrtest::ForwardingFixture
 {
     Intake()
     {
-        forwarding.init(&information);
-        forwarding.setCommunicationsSetup(&setup);
         controller.setCommunicationForwardingController(&forwarding);
         controller.setHandlerContainer(&registry);
-        information.setCommsInfoOn(1);
-        information.setChannelNumber(Add_Serial_1);
-        information.setDataDirection(2);
-        information.setDataFormat(1);
+        watch(Add_Serial_1);
         setup.AdditionalNmeaPort1Setup()->setInputEnabled(1);
         setup.AdditionalNmeaPort2Setup()->setInputEnabled(1);
         setup.AdditionalNmeaPort3Setup()->setInputEnabled(1);
@@ -72,10 +65,6 @@ struct Intake
     }
 
     vgrtest::RecordingRegistry registry { { "HBT", "DPT", "DBT", "DDC", "PZVQSLP" } };
-    QObject hub;
-    ESCommunicationInformation information { &hub };
-    ESCommunicationsSetup setup { &hub };
-    CommunicationForwardingController forwarding;
     ExternalNmeaController controller;
     QSignalSpy monitor { &forwarding, &CommunicationForwardingController::comsInformationReceived };
 };
@@ -199,37 +188,41 @@ void TstExternalNmeaController::sentences_data()
     QTest::newRow("no line end") << dpt.chopped(2) << 2 << nothing << failed << false;
     QTest::newRow("no star") << "$SDDPT,12.5,0.5,100\r\n" << 1 << nothing << failed << false;
     QTest::newRow("star last") << "$SDDPT,12.5,0.5,100*\r\n" << 1 << nothing << failed << false;
-    QTest::newRow("address of 0") << sentence(",1") << 3 << nothing << failed << false;
-    QTest::newRow("address of 1") << sentence("S,1") << 3 << nothing << failed << false;
-    QTest::newRow("address of 2") << sentence("SD,1") << 3 << nothing << failed << false;
-    QTest::newRow("address of 3") << sentence("DPT,1") << 3 << nothing << failed << false;
-    QTest::newRow("address of 4") << sentence("SDDP,1") << 3 << nothing << failed << false;
-    QTest::newRow("address PZVQ alone") << sentence("PZVQ,1") << 3 << nothing << failed << false;
-    QTest::newRow("address of 6") << sentence("SDDPTX,1") << 3 << nothing << failed << false;
-    QTest::newRow("address of 10") << sentence("SDDPTXXXXX,1") << 3 << nothing << failed << false;
-    QTest::newRow("no comma") << sentence("SDDPT") << 3 << nothing << failed << false;
+    QTest::newRow("address of 0") << completeSentence(",1") << 3 << nothing << failed << false;
+    QTest::newRow("address of 1") << completeSentence("S,1") << 3 << nothing << failed << false;
+    QTest::newRow("address of 2") << completeSentence("SD,1") << 3 << nothing << failed << false;
+    QTest::newRow("address of 3") << completeSentence("DPT,1") << 3 << nothing << failed << false;
+    QTest::newRow("address of 4") << completeSentence("SDDP,1") << 3 << nothing << failed << false;
+    QTest::newRow("address PZVQ alone")
+        << completeSentence("PZVQ,1") << 3 << nothing << failed << false;
+    QTest::newRow("address of 6") << completeSentence("SDDPTX,1") << 3 << nothing << failed
+                                  << false;
+    QTest::newRow("address of 10")
+        << completeSentence("SDDPTXXXXX,1") << 3 << nothing << failed << false;
+    QTest::newRow("no comma") << completeSentence("SDDPT") << 3 << nothing << failed << false;
     // Not errors: another maker's proprietary address is passed over, and an
     // id without a message class is only shown.
     QTest::newRow("other maker's address")
-        << sentence("PABCDEFGHI,1") << 0 << nothing << QList<int>() << false;
+        << completeSentence("PABCDEFGHI,1") << 0 << nothing << QList<int>() << false;
     QTest::newRow("no message class")
-        << sentence("SDXYZ,1") << 0 << nothing << QList<int>({ 1 }) << false;
+        << completeSentence("SDXYZ,1") << 0 << nothing << QList<int>({ 1 }) << false;
     QTest::newRow("proprietary without class")
-        << sentence("PZVQNOSUCH,1") << 0 << nothing << QList<int>({ 1 }) << false;
+        << completeSentence("PZVQNOSUCH,1") << 0 << nothing << QList<int>({ 1 }) << false;
     QTest::newRow("message class, no handler")
-        << sentence("SDMTW,12.5,C") << 0 << nothing << QList<int>({ 1 }) << true;
-    QTest::newRow("proprietary") << sentence("PZVQSLP,SD0109,1") << 0 << QStringList("PZVQSLP")
-                                 << QList<int>({ 0 }) << true;
+        << completeSentence("SDMTW,12.5,C") << 0 << nothing << QList<int>({ 1 }) << true;
+    QTest::newRow("proprietary") << completeSentence("PZVQSLP,SD0109,1") << 0
+                                 << QStringList("PZVQSLP") << QList<int>({ 0 }) << true;
     QTest::newRow("wrong field length")
-        << sentence("SDDBT,41.0,ff,12.5,M,6.8,F") << 4 << nothing << failed << false;
+        << completeSentence("SDDBT,41.0,ff,12.5,M,6.8,F") << 4 << nothing << failed << false;
     QTest::newRow("invalid field value")
-        << sentence("SDDBT,41.0,x,12.5,M,6.8,F") << 6 << nothing << failed << false;
+        << completeSentence("SDDBT,41.0,x,12.5,M,6.8,F") << 6 << nothing << failed << false;
     // "$", "SDDBT," and 17 characters around the number, "*hh\r\n".
-    const QString longDbt = sentence("SDDBT," + QString(54, '1') + ".0,f,12.5,M,6.8,F");
+    const QString longDbt = completeSentence("SDDBT," + QString(54, '1') + ".0,f,12.5,M,6.8,F");
     QCOMPARE(longDbt.length(), 83);
     QTest::newRow("83 characters") << longDbt << 7 << nothing << failed << false;
-    QTest::newRow("82 characters") << sentence("SDDBT," + QString(53, '1') + ".0,f,12.5,M,6.8,F")
-                                   << 0 << QStringList("DBT") << QList<int>({ 0 }) << true;
+    QTest::newRow("82 characters")
+        << completeSentence("SDDBT," + QString(53, '1') + ".0,f,12.5,M,6.8,F") << 0
+        << QStringList("DBT") << QList<int>({ 0 }) << true;
 }
 
 void TstExternalNmeaController::sentences()
@@ -286,7 +279,8 @@ void TstExternalNmeaController::statusesOfHandledSentences()
 
     // The monitor format without whole sentences shows "$" and the address.
     intake.information.setDataFormat(0);
-    intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ dpt, sentence("SDXYZ,1") }, Serial_1));
+    intake.controller.handleReceivedNmeaList(
+        NmeaGroupInfo({ dpt, completeSentence("SDXYZ,1") }, Serial_1));
     // A sentence without message class is shown at once, the handled ones
     // after handling.
     QCOMPARE(intake.monitored().mid(2), QList<QString>({ "$SDXYZ", "$SDDPT" }));
@@ -325,8 +319,8 @@ void TstExternalNmeaController::sensorSeesItsPortFirst()
     Intake intake;
     ReplacingSensor sensor;
     intake.controller.setSerialSensorCommunication(&sensor);
-    const QString own = sentence("SDXYZ,9");
-    const QString kept = sentence("SDDBT,1.0,f,0.3,M,0.2,F");
+    const QString own = completeSentence("SDXYZ,9");
+    const QString kept = completeSentence("SDDBT,1.0,f,0.3,M,0.2,F");
     const int inputBefore = inputLog()->loggedEntries(Serial_2).size();
     intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ own, kept }, Serial_2));
     QCOMPARE(

@@ -9,41 +9,30 @@
 #include "nmea/nmeahandler.h"
 #include "nmea/nmeamessage.h"
 
+#include "forwardingfixture.h"
 #include "recordinghandlers.h"
 #include "vgrtestmain.h"
 
 #include <QSignalSpy>
 
 namespace {
-QString sentence(const QString &body)
-{
-    return QLatin1Char('$') + appendChecksum(body);
-}
+using vgrtest::completeSentence;
 
-const QString dpt = sentence("SDDPT,12.5,0.5,100");
-const QString ddc = sentence("SDDDC,D,50,D,C");
-const QString mtw = sentence("SDMTW,12.5,C");
+const QString dpt = completeSentence("SDDPT,12.5,0.5,100");
+const QString ddc = completeSentence("SDDDC,D,50,D,C");
+const QString mtw = completeSentence("SDMTW,12.5,C");
 
 // The intake in the junction-box role, watching its own port numbers.
-struct Intake
+struct Intake : vgrtest::ForwardingFixture
 {
     explicit Intake(int channel)
     {
-        forwarding.init(&information);
-        forwarding.setCommunicationsSetup(&setup);
         controller.setCommunicationForwardingController(&forwarding);
         controller.setHandlerContainer(&registry);
-        information.setCommsInfoOn(1);
-        information.setChannelNumber(channel);
-        information.setDataDirection(2);
-        information.setDataFormat(1);
+        watch(channel);
     }
 
     vgrtest::RecordingRegistry registry { { "DPT", "DDC" }, { "DDC" } };
-    QObject hub;
-    ESCommunicationInformation information { &hub };
-    ESCommunicationsSetup setup { &hub };
-    CommunicationForwardingController forwarding;
     ExternalNmeaController controller;
 };
 } // namespace

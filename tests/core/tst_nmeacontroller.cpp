@@ -9,45 +9,35 @@
 #include "nmea/errorlogger.h"
 #include "nmea/nmeamessage.h"
 
+#include "forwardingfixture.h"
 #include "recordinghandlers.h"
 #include "vgrtestmain.h"
 
 #include <QSignalSpy>
 
 namespace {
-QString sentence(const QString &body)
-{
-    return QLatin1Char('$') + appendChecksum(body);
-}
+using vgrtest::completeSentence;
 
-const QString hbt = sentence("SDHBT,30,A,1");
-const QString slp = sentence("PZVQSLP,SD0109,1");
-const QString gga = sentence("GPGGA,123519.00,5930.1234,N,01045.6789,E,1,08,0.9,12.5,M,18.3,M,,");
-const QString dpt = sentence("SDDPT,12.5,0.5,100");
+const QString hbt = completeSentence("SDHBT,30,A,1");
+const QString slp = completeSentence("PZVQSLP,SD0109,1");
+const QString gga
+    = completeSentence("GPGGA,123519.00,5930.1234,N,01045.6789,E,1,08,0.9,12.5,M,18.3,M,,");
+const QString dpt = completeSentence("SDDPT,12.5,0.5,100");
 // Another maker's proprietary sentence, spoilt so that the intake counts it.
 const QString foreignBadChecksum = "$PABCDEF,1*00\r\n";
 
 // The controller as the system wires it to its forwarding controller, with a
 // registry of its own and the monitor on the display unit's first port.
-struct Wiring
+struct Wiring : vgrtest::ForwardingFixture
 {
     Wiring()
     {
-        forwarding.init(&information);
-        forwarding.setCommunicationsSetup(&setup);
         controller.setCommunicationForwardingController(&forwarding);
         controller.getExternalNmeaController()->setHandlerContainer(&registry);
-        information.setCommsInfoOn(1);
-        information.setChannelNumber(Add_Serial_1);
-        information.setDataDirection(2);
-        information.setDataFormat(1);
+        watch(Add_Serial_1);
     }
 
     vgrtest::RecordingRegistry registry { { "HBT", "GGA", "DPT", "SRP", "PZVQSLP" } };
-    QObject hub;
-    ESCommunicationInformation information { &hub };
-    ESCommunicationsSetup setup { &hub };
-    CommunicationForwardingController forwarding;
     NmeaController controller;
     QSignalSpy udp { &controller, &NmeaController::nmeaGroupReadyToBeSentOverUdp };
     QSignalSpy serial { &controller, &NmeaController::nmeaGroupReadyToBeSentOverSerialPort };
@@ -215,8 +205,8 @@ void TstNmeaController::listGoesToItsDestination()
 void TstNmeaController::alertListsLeaveOnlyOnSerialPorts()
 {
     Wiring wiring;
-    const QStringList alerts = { sentence("SDALF,1,1,0,,W,A,,SD,003,1,1,0,Alert"),
-        sentence("SDALF,1,1,0,,W,A,,SD,004,1,1,0,Other") };
+    const QStringList alerts = { completeSentence("SDALF,1,1,0,,W,A,,SD,003,1,1,0,Alert"),
+        completeSentence("SDALF,1,1,0,,W,A,,SD,004,1,1,0,Other") };
     wiring.controller.sendPreparedAlertMessageOverPort("ALF", alerts, UDP, "SD", "SD0108");
     QCOMPARE(wiring.udp.count(), 0);
     QCOMPARE(wiring.serial.count(), 0);
@@ -290,8 +280,8 @@ void TstNmeaController::sentSentencesAreMonitoredOnTheOwnPortsOnly()
 void TstNmeaController::cuPortOutputLeavesAsOneGroup()
 {
     Wiring wiring;
-    const QString first = sentence("SDDPT,12.5,0.5,100");
-    const QString second = sentence("SDDBT,41.0,f,12.5,M,6.8,F");
+    const QString first = completeSentence("SDDPT,12.5,0.5,100");
+    const QString second = completeSentence("SDDBT,41.0,f,12.5,M,6.8,F");
     const auto encode = [](QString text) {
         text.chop(2);
         text.remove(text.length() - 3, 1);

@@ -1,17 +1,12 @@
 #include "core/nmeaparserclass.h"
 #include "nmea/nmeamessage.h"
 
+#include "forwardingfixture.h"
 #include "vgrtestmain.h"
 
 #include <QSignalSpy>
 
-namespace {
-// One received proprietary data sentence around the given text.
-QString sentenceOf(const QString &formatterAndChunk)
-{
-    return QLatin1Char('$') + appendChecksum(formatterAndChunk);
-}
-} // namespace
+using vgrtest::completeSentence;
 
 // Records cut into "$PZVQAVG" sentences of at most 82 characters and joined
 // back from a received group.
@@ -73,13 +68,13 @@ void TstNmeaParserClass::cutGroupIsSerializedDataForTheNetwork()
 {
     NmeaParserClass parser;
     const NmeaGroupInfo group = parser.dataToNmeaList("Type_Setup,Ob,A=1", "PZVQAVG");
-    QCOMPARE(group.sentences(), QStringList(sentenceOf("PZVQAVG,Type_Setup,Ob,A=1")));
+    QCOMPARE(group.sentences(), QStringList(completeSentence("PZVQAVG,Type_Setup,Ob,A=1")));
     QCOMPARE(group.port(), UDP);
     QCOMPARE(group.messageType(), int(SerializedData));
     QVERIFY(group.sourceSfi().isEmpty());
     QVERIFY(group.destinationSfis().isEmpty());
     // The overload without formatter.
-    QCOMPARE(parser.dataToNmeaList("x").sentences(), QStringList(sentenceOf("PZVQMMM,x")));
+    QCOMPARE(parser.dataToNmeaList("x").sentences(), QStringList(completeSentence("PZVQMMM,x")));
 }
 
 void TstNmeaParserClass::recordsJoinBackExactly_data()
@@ -119,7 +114,7 @@ void TstNmeaParserClass::joiningBadSentences_data()
     QTest::addColumn<QStringList>("sentences");
     QTest::addColumn<QString>("joined");
 
-    const QString good = sentenceOf("PZVQAVG,good");
+    const QString good = completeSentence("PZVQAVG,good");
     QTest::newRow("no sentences") << QStringList() << "";
     QTest::newRow("empty") << QStringList({ "", good }) << "good";
     QTest::newRow("dollar alone") << QStringList({ "$", "$\r\n", good }) << "good";
@@ -127,8 +122,8 @@ void TstNmeaParserClass::joiningBadSentences_data()
     QTest::newRow("exclamation mark") << QStringList({ "!", "!PZVQAVG,x*00\r\n" }) << "";
     QTest::newRow("no line end") << QStringList({ "$PZVQAVG,lost*00", good }) << "good";
     QTest::newRow("no dollar") << QStringList({ "PZVQAVG,lost*00\r\n" }) << "";
-    QTest::newRow("no payload") << QStringList({ sentenceOf("PZVQAVG"), good }) << "good";
-    QTest::newRow("empty payload") << QStringList({ sentenceOf("PZVQAVG,"), good }) << "good";
+    QTest::newRow("no payload") << QStringList({ completeSentence("PZVQAVG"), good }) << "good";
+    QTest::newRow("empty payload") << QStringList({ completeSentence("PZVQAVG,"), good }) << "good";
     QTest::newRow("no star") << QStringList({ "$PZVQAVG,lost\r\n", good }) << "good";
     QTest::newRow("star last") << QStringList({ "$PZVQAVG,kept*\r\n" }) << "kept";
     QTest::newRow("several stars") << QStringList({ "$PZVQAVG,a*b*c*4F\r\n" }) << "a*b*c";
@@ -152,7 +147,7 @@ void TstNmeaParserClass::joiningKeepsWrongChecksumsAndOrder()
 {
     NmeaParserClass parser;
     const QStringList sentences
-        = { "$PZVQAVG,first,*00\r\n", sentenceOf("OTHER,second"), "$PZVQAVG,third*FF\r\n" };
+        = { "$PZVQAVG,first,*00\r\n", completeSentence("OTHER,second"), "$PZVQAVG,third*FF\r\n" };
     QCOMPARE(parser.nmeaListToData(NmeaGroupInfo(sentences, UDP)), QString("first,secondthird"));
 }
 
