@@ -98,36 +98,10 @@ bool CommunicationForwardingController::isPortMonitored(int port) const
 
 bool CommunicationForwardingController::isInputEnabledOnPort(int port) const
 {
-    if (!communicationsSetup)
-        return false;
-    ESPortSetup *setup = nullptr;
-    switch (port) {
-    case Serial_1:
-        setup = communicationsSetup->NmeaPort1Setup();
-        break;
-    case Serial_2:
-        setup = communicationsSetup->NmeaPort2Setup();
-        break;
-    case Serial_3:
-        setup = communicationsSetup->NmeaPort3Setup();
-        break;
-    case UDP:
-        setup = communicationsSetup->UdpPortSetup();
-        break;
-    case Add_Serial_1:
-        setup = communicationsSetup->AdditionalNmeaPort1Setup();
-        break;
-    case Add_Serial_2:
-        setup = communicationsSetup->AdditionalNmeaPort2Setup();
-        break;
-    case Add_Serial_3:
-        setup = communicationsSetup->AdditionalNmeaPort3Setup();
-        break;
-    default:
-        return false;
-    }
+    const ESPortSetup *setup
+        = communicationsSetup ? communicationsSetup->portSetup(Port(port)) : nullptr;
     // The enumeration "Yes;No": 0 takes input.
-    return setup->InputEnabled() == 0;
+    return setup && setup->InputEnabled() == 0;
 }
 
 bool CommunicationForwardingController::isForwardedPort(int port) const
