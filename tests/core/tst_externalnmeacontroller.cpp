@@ -111,6 +111,7 @@ private slots:
     void statusesOfHandledSentences();
     void ownPortInputTravelsToTheJunctionBox();
     void sensorSeesItsPortFirst();
+    void forwardedPortsAreSentOnAndHandled();
     void ofTypeTakesTheTalkerOfTheLocalSfi();
 };
 
@@ -331,6 +332,28 @@ void TstExternalNmeaController::sensorSeesItsPortFirst()
 
     intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ own }, Serial_1));
     QCOMPARE(sensor.seen.size(), 2);
+}
+
+void TstExternalNmeaController::forwardedPortsAreSentOnAndHandled()
+{
+    Intake intake;
+    QSignalSpy sentOn(
+        &intake.controller, &ExternalNmeaController::nmeaGroupReadyToBeSentOverSerialPort);
+    intake.forwarding.setPortForwarding(Serial_2, Serial_3, true);
+    const QString broken = "$SDDPT*00\r\n";
+    intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ dpt, broken }, Serial_2));
+    intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ dbt }, Serial_2));
+    intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ hbt }, Serial_1));
+    // Every sentence unchanged, each as a group of its own, bad ones too.
+    QCOMPARE(sentOn.count(), 3);
+    const QStringList expected = { dpt, broken, dbt };
+    for (int index = 0; index < sentOn.count(); ++index) {
+        const NmeaGroupInfo group = sentOn.at(index).at(0).value<NmeaGroupInfo>();
+        QCOMPARE(group.sentences(), QStringList(expected.at(index)));
+        QCOMPARE(group.port(), Serial_3);
+    }
+    QCOMPARE(intake.registry.handled(), QStringList({ "DBT", "HBT" }));
+    QCOMPARE(ErrorLogger::instance()->nmeaErrorCount(1, Serial_2), 1);
 }
 
 void TstExternalNmeaController::ofTypeTakesTheTalkerOfTheLocalSfi()

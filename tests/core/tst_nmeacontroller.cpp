@@ -58,6 +58,7 @@ class TstNmeaController : public QObject
 
 private slots:
     void initTestCase();
+    void withoutLogsNothingIsLogged();
     void serializedGroupsReachTheSettingsInBothModes();
     void receiving_data();
     void receiving();
@@ -75,8 +76,22 @@ private slots:
 
 void TstNmeaController::initTestCase()
 {
-    CommunicationsLogging::create(nullptr, nullptr, true);
     qRegisterMetaType<QList<int>>();
+}
+
+// Before the logs exist, traffic flows without entries. The logs are made
+// by the last test of this program.
+void TstNmeaController::withoutLogsNothingIsLogged()
+{
+    QVERIFY(!CommunicationsLogging::instance());
+    ErrorLogger::instance()->resetAll();
+    Wiring wiring;
+    wiring.controller.handleReceivedNmeaList(NmeaGroupInfo({ dpt, "$SDDPT*00\r\n" }, Serial_1));
+    wiring.controller.handleReceivedNmeaList(NmeaGroupInfo({ dpt, hbt }, Serial_1));
+    wiring.controller.sendPreparedStandardNmeaMessageOverPort("DPT", dpt, Serial_1, true);
+    QCOMPARE(ErrorLogger::instance()->nmeaErrorCount(1, Serial_1), 1);
+    QCOMPARE(wiring.registry.handled(), QStringList({ "DPT", "HBT" }));
+    QCOMPARE(wiring.serial.count(), 1);
 }
 
 void TstNmeaController::serializedGroupsReachTheSettingsInBothModes()
@@ -307,6 +322,7 @@ void TstNmeaController::cuPortOutputLeavesAsOneGroup()
 
 void TstNmeaController::outputLogSkipsSerializedData()
 {
+    CommunicationsLogging::create(nullptr, nullptr, true);
     MessageLogger *log = CommunicationsLogging::instance()->outputMessagesLogger();
     const int udpBefore = log->loggedEntries(UDP).size();
     const int serialBefore = log->loggedEntries(Serial_2).size();
