@@ -3,6 +3,7 @@
 
 #include "datamodel/dataproperties.h"
 #include "datamodel/esportsetup.h"
+#include "datamodel/port.h"
 #include "datamodel/setupserializableclass.h"
 
 // The settings of every sentence port: the three serial ports, the network
@@ -23,6 +24,9 @@ public:
         QObject *parent = nullptr, const QString &name = QStringLiteral("CommunicationsSetup"));
 
     void onDefaultValuesSet() override;
+
+    // The settings object of a port, or null for a value outside the ports.
+    ESPortSetup *portSetup(Port port) const;
 };
 
 #endif // ESCOMMUNICATIONSSETUP_H

@@ -32,23 +32,5 @@ bool TmpPortsSetupAdapter::isMessageAcceptedOnPort(const QString &, Port) const
 
 ESPortSetup *TmpPortsSetupAdapter::portSetup(Port port) const
 {
-    if (!communicationsSetup)
-        return nullptr;
-    switch (port) {
-    case Serial_1:
-        return communicationsSetup->NmeaPort1Setup();
-    case Serial_2:
-        return communicationsSetup->NmeaPort2Setup();
-    case Serial_3:
-        return communicationsSetup->NmeaPort3Setup();
-    case UDP:
-        return communicationsSetup->UdpPortSetup();
-    case Add_Serial_1:
-        return communicationsSetup->AdditionalNmeaPort1Setup();
-    case Add_Serial_2:
-        return communicationsSetup->AdditionalNmeaPort2Setup();
-    case Add_Serial_3:
-        return communicationsSetup->AdditionalNmeaPort3Setup();
-    }
-    return nullptr;
+    return communicationsSetup ? communicationsSetup->portSetup(port) : nullptr;
 }

@@ -1,10 +1,12 @@
 #include "logging/comms/inputerrorlogger.h"
 
 InputErrorLogger::InputErrorLogger(const QString &dirPath, int entryLimit, QObject *parent)
-    : QObject(parent)
+    : MessageLogger(dirPath, entryLimit, parent)
+{ }
+
+void InputErrorLogger::logNmeaMessageErrorToFile(NmeaErrorType type, Port port, QString msg)
 {
-    Q_UNUSED(dirPath)
-    Q_UNUSED(entryLimit)
+    addEntry(port, QString::number(type) + QLatin1String(": ") + msg);
 }
 
 void InputErrorLogger::logUdpDatagramErrorToFile(BinaryOverUdpErrorType type, QString datagram)
