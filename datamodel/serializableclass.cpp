@@ -32,9 +32,8 @@ int objectListTypeId()
     static const int id = qMetaTypeId<QList<QObject *>>();
     return id;
 }
+} // namespace
 
-// Converts a received or default text to the property's type. Numbers that
-// do not fit the property are refused rather than wrapped.
 bool textToValue(const QMetaProperty &property, const QString &text, QVariant &value)
 {
     const int typeId = property.isEnumType() ? int(QMetaType::Int) : property.userType();
@@ -73,6 +72,7 @@ bool textToValue(const QMetaProperty &property, const QString &text, QVariant &v
     }
 }
 
+namespace {
 // The text of a plain value; enumerations travel as their number (a value
 // of a registered enumeration type would otherwise read as its key name).
 QString valueText(const QVariant &value)

@@ -24,6 +24,11 @@ using ExclusionMap = QMap<const SerializableClass *, QStringList>;
 // the value was written.
 using SinglePropertyResult = QPair<SerializableClass *, bool>;
 
+// Converts a received or default text to the property's type. Numbers that
+// do not fit the property are refused rather than wrapped, and so are "nan"
+// and "inf".
+bool textToValue(const QMetaProperty &property, const QString &text, QVariant &value);
+
 QString serializeIntList(const QList<int> &list);
 QString serializeStringList(const QStringList &list);
 QString serializeSerializableClassList(const QList<QObject *> &list);

@@ -1,0 +1,3 @@
+#include "echogram/historydatetimepoint.h"
+
+HistoryDatetimePoint::HistoryDatetimePoint(QObject *parent) : HistorySerializableClass(parent) { }
