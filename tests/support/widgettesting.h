@@ -5,6 +5,7 @@
 #include <QString>
 
 class BaseScreen;
+class QImage;
 class QWidget;
 struct KeyEventInfo;
 
@@ -31,6 +32,11 @@ QString keyEventText(const KeyEventInfo &event);
 // the build tree for a person to look at; returns the file path, empty when
 // it could not be written.
 QString saveScreenshot(QWidget *widget, const QString &name);
+QString saveScreenshot(const QImage &image, const QString &name);
+
+// Style rules that colour a widget by its "ThemeColor" property, one per
+// theme name, as the screen layout's style sheets do.
+QString themeColorStyleSheet();
 
 } // namespace vgrtest
 
