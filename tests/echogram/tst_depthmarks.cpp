@@ -29,21 +29,11 @@ public:
         setStyleSheet(vgrtest::themeColorStyleSheet());
     }
 
-    QStringList labelTexts() const
-    {
-        QStringList texts;
-        for (const QLabel *label : findChildren<QLabel *>())
-            texts.append(label->text());
-        return texts;
-    }
+    QStringList labelTexts() const { return vgrtest::labelTexts(this); }
 
     QList<RecordedLine> paintedTicks()
     {
-        PaintRecorder recorder(size());
-        QPainter painter(&recorder);
-        marks.drawMarkLines(&painter);
-        painter.end();
-        return recorder.lines();
+        return vgrtest::recordLines([this](QPainter *painter) { marks.drawMarkLines(painter); });
     }
 
     DepthMarks marks;
@@ -428,11 +418,8 @@ void TstDepthMarks::tableIsCompleteAndSilent()
     marks.setDrawingRect(QRect(0, 0, 628, 500));
     for (int key : keys) {
         marks.setDepthRange(key);
-        PaintRecorder recorder;
-        QPainter painter(&recorder);
-        marks.drawMarkLines(&painter);
-        painter.end();
-        const QList<int> ys = tickYs(recorder.lines());
+        const QList<int> ys = tickYs(
+            vgrtest::recordLines([&marks](QPainter *painter) { marks.drawMarkLines(painter); }));
         QVERIFY2(ys.size() >= 11, qPrintable(QString::number(key)));
         QCOMPARE(ys.first(), 0);
         QCOMPARE(ys.last(), 500);

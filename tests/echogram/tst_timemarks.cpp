@@ -14,7 +14,6 @@
 
 #include <cmath>
 
-using vgrtest::PaintRecorder;
 using vgrtest::RecordedLine;
 
 namespace {
@@ -52,22 +51,12 @@ public:
 
     QList<QLabel *> labels() const { return findChildren<QLabel *>(); }
 
-    QStringList labelTexts() const
-    {
-        QStringList texts;
-        for (const QLabel *label : labels())
-            texts.append(label->text());
-        return texts;
-    }
+    QStringList labelTexts() const { return vgrtest::labelTexts(this); }
 
     // Paints once, which also advances the scale by one update.
     QList<RecordedLine> paintedTicks()
     {
-        PaintRecorder recorder(size());
-        QPainter painter(&recorder);
-        marks.showTimeMarks(&painter);
-        painter.end();
-        return recorder.lines();
+        return vgrtest::recordLines([this](QPainter *painter) { marks.showTimeMarks(painter); });
     }
 
     TimeMarks marks;
@@ -88,12 +77,10 @@ protected:
 // The ticks as they stand, without an update.
 QList<RecordedLine> drawnTicks(TimeMarks &marks)
 {
-    PaintRecorder recorder;
-    QPainter painter(&recorder);
-    QMetaObject::invokeMethod(
-        &marks, "drawMarkLines", Qt::DirectConnection, Q_ARG(QPainter *, &painter));
-    painter.end();
-    return recorder.lines();
+    return vgrtest::recordLines([&marks](QPainter *painter) {
+        QMetaObject::invokeMethod(
+            &marks, "drawMarkLines", Qt::DirectConnection, Q_ARG(QPainter *, painter));
+    });
 }
 
 int tickLength(const RecordedLine &tick)

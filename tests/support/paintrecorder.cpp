@@ -96,4 +96,13 @@ int PaintRecorder::metric(PaintDeviceMetric metric) const
     return 0;
 }
 
+QList<RecordedLine> recordLines(const std::function<void(QPainter *)> &paint, const QSize &size)
+{
+    PaintRecorder recorder(size);
+    QPainter painter(&recorder);
+    paint(&painter);
+    painter.end();
+    return recorder.lines();
+}
+
 } // namespace vgrtest

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace vgrtest {
@@ -54,6 +55,10 @@ private:
     std::unique_ptr<Engine> m_engine;
     QSize m_size;
 };
+
+// The lines that paint draws with a painter on a recorder of that size.
+QList<RecordedLine> recordLines(
+    const std::function<void(QPainter *)> &paint, const QSize &size = QSize(628, 500));
 
 } // namespace vgrtest
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -83,6 +84,14 @@ QString saveScreenshot(const QImage &image, const QString &name)
         return QString();
     const QString path = folder.absoluteFilePath(name + QStringLiteral(".png"));
     return image.save(path) ? path : QString();
+}
+
+QStringList labelTexts(const QWidget *widget)
+{
+    QStringList texts;
+    for (const QLabel *label : widget->findChildren<QLabel *>())
+        texts.append(label->text());
+    return texts;
 }
 
 QString themeColorStyleSheet()

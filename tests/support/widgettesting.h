@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class BaseScreen;
 class QImage;
@@ -33,6 +34,9 @@ QString keyEventText(const KeyEventInfo &event);
 // it could not be written.
 QString saveScreenshot(QWidget *widget, const QString &name);
 QString saveScreenshot(const QImage &image, const QString &name);
+
+// The texts of the widget's label children, oldest first.
+QStringList labelTexts(const QWidget *widget);
 
 // Style rules that colour a widget by its "ThemeColor" property, one per
 // theme name, as the screen layout's style sheets do.
