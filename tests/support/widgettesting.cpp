@@ -1,10 +1,13 @@
 #include "widgettesting.h"
 
 #include "screens/basescreen.h"
+#include "widgets/customcolordefinitions.h"
 #include "widgets/keyboard/keyeventinfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -69,13 +72,37 @@ QString keyEventText(const KeyEventInfo &event)
 
 QString saveScreenshot(QWidget *widget, const QString &name)
 {
+    return saveScreenshot(widget->grab().toImage(), name);
+}
+
+QString saveScreenshot(const QImage &image, const QString &name)
+{
     // Test programs run in a temporary working directory; the pictures go
     // next to the test programs instead.
     QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
     if (!folder.mkpath(QStringLiteral(".")))
         return QString();
     const QString path = folder.absoluteFilePath(name + QStringLiteral(".png"));
-    return widget->grab().save(path) ? path : QString();
+    return image.save(path) ? path : QString();
+}
+
+QStringList labelTexts(const QWidget *widget)
+{
+    QStringList texts;
+    for (const QLabel *label : widget->findChildren<QLabel *>())
+        texts.append(label->text());
+    return texts;
+}
+
+QString themeColorStyleSheet()
+{
+    QString sheet;
+    for (int value = 0; value < CustomColorDefinitions::colorNames.size(); ++value) {
+        sheet += QStringLiteral("[ThemeColor=\"%1\"]{color:%2;}")
+                     .arg(CustomColorDefinitions::colorNames.at(value),
+                         CustomColorDefinitions::getColorStyleString(value));
+    }
+    return sheet;
 }
 
 } // namespace vgrtest

@@ -3,8 +3,10 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class BaseScreen;
+class QImage;
 class QWidget;
 struct KeyEventInfo;
 
@@ -31,6 +33,14 @@ QString keyEventText(const KeyEventInfo &event);
 // the build tree for a person to look at; returns the file path, empty when
 // it could not be written.
 QString saveScreenshot(QWidget *widget, const QString &name);
+QString saveScreenshot(const QImage &image, const QString &name);
+
+// The texts of the widget's label children, oldest first.
+QStringList labelTexts(const QWidget *widget);
+
+// Style rules that colour a widget by its "ThemeColor" property, one per
+// theme name, as the screen layout's style sheets do.
+QString themeColorStyleSheet();
 
 } // namespace vgrtest
 
