@@ -5,6 +5,7 @@
 #include "presentation/propertyinfo/validatorfactory.h"
 
 #include "metadatachecks.h"
+#include "settingsfiles.h"
 #include "vgrtestmain.h"
 
 #include <QDir>
@@ -16,15 +17,8 @@
 using vgrtest::propertyNames;
 
 namespace {
-const QString settingsDirectory = QStringLiteral("Setup_Files/VGR 200/");
-
-void writeSettingsFile(const QString &object, const QByteArray &content)
-{
-    QDir().mkpath(settingsDirectory);
-    QFile file(settingsDirectory + "JB_" + object + ".txt");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
+using vgrtest::writeSettingsFile;
+const QString settingsDirectory = vgrtest::settingsDirectory();
 
 // Every settings object of the tree, depth first in creation order.
 void collectTree(QObject *object, QList<SerializableClass *> &objects)
@@ -316,11 +310,11 @@ void TstESSetup::versionDependentValues()
     QFETCH(int, tvg);
     QFETCH(int, power);
     QFETCH(int, lostBottomLimit);
-    writeSettingsFile("CX40Setup", version + ",SystemName=Bridge1");
-    writeSettingsFile("TransducerSetup1", "TvgPercentage=80,Draft=4.50");
-    writeSettingsFile("TransducerSetup2", "TvgPercentage=75");
-    writeSettingsFile("Freq50kSetup", "PowerAt50m=70,PulseWidth1=900");
-    writeSettingsFile("DiagnosticsSetup",
+    writeSettingsFile("JB_CX40Setup", version + ",SystemName=Bridge1");
+    writeSettingsFile("JB_TransducerSetup1", "TvgPercentage=80,Draft=4.50");
+    writeSettingsFile("JB_TransducerSetup2", "TvgPercentage=75");
+    writeSettingsFile("JB_Freq50kSetup", "PowerAt50m=70,PulseWidth1=900");
+    writeSettingsFile("JB_DiagnosticsSetup",
         "BottomDetectionMaxStartingIndexAtLowRange=1500,BottomDetectionLostBottomLimit=9,"
         "NoiseDetectionGroupWidth=20");
 
@@ -341,22 +335,24 @@ void TstESSetup::versionDependentValues()
 
 void TstESSetup::startValuesOverrideTheFiles()
 {
-    writeSettingsFile("CX40Setup", "SoftwareVersion=SW-R310_1.1.5.0");
-    writeSettingsFile("OtherSettings",
+    writeSettingsFile("JB_CX40Setup", "SoftwareVersion=SW-R310_1.1.5.0");
+    writeSettingsFile("JB_OtherSettings",
         "DateTimeReceivedCounter=5,TimeReceived=1,VGR100WindowsConnectedCounter=3,"
         "AutoTvgDialog=1,PollingTest=7");
-    writeSettingsFile("OptionsSetup",
+    writeSettingsFile("JB_OptionsSetup",
         "SetupSave=Harbour,SetupRestore=Sea,AvailableSetupsList=Harbour?Sea,"
         "RequestAvailableSetupsList=1,RequestDefaultAutoSensorSettings=1,AutoFunctions=1,"
         "PulseWidthAutoFunction=1,FrequencyAutoFunction=1");
-    writeSettingsFile("DiagnosticsSetup",
+    writeSettingsFile("JB_DiagnosticsSetup",
         "SimulateDepth=2,NoiseSelfTest=1,BottomDetectionMaxStartingIndexAtLowRange=7,"
         "TestAlarm=1,Depth=33.00");
-    writeSettingsFile("HistorySetup", "NewFileReadyCounterCh1=4,NewFileReadyCounterCh2=6,Mode=1");
-    writeSettingsFile("SnrCalibSetup", "ManDepthCh1=12.50,ManDepthCh2=3.00,Status=4,Progress=40");
-    writeSettingsFile("TransducerSetup1", "Range=10");
-    writeSettingsFile("TransducerSetup2", "Range=12");
-    writeSettingsFile("TestScreenSetup",
+    writeSettingsFile(
+        "JB_HistorySetup", "NewFileReadyCounterCh1=4,NewFileReadyCounterCh2=6,Mode=1");
+    writeSettingsFile(
+        "JB_SnrCalibSetup", "ManDepthCh1=12.50,ManDepthCh2=3.00,Status=4,Progress=40");
+    writeSettingsFile("JB_TransducerSetup1", "Range=10");
+    writeSettingsFile("JB_TransducerSetup2", "Range=12");
+    writeSettingsFile("JB_TestScreenSetup",
         "SensorMute=0,PingingUsingWaitState=0,UseSensorMutedAlert=1,PingDelay=2000");
 
     ESSetup setup;
@@ -425,9 +421,9 @@ void TstESSetup::damagedFiles()
     QFETCH(QByteArray, content);
     QFETCH(double, alarmShallow);
     QFETCH(int, alertType);
-    writeSettingsFile("AlertSetup", content);
-    writeSettingsFile("CX40Setup", content);
-    writeSettingsFile("AUXSetup", "AuxInput4=3");
+    writeSettingsFile("JB_AlertSetup", content);
+    writeSettingsFile("JB_CX40Setup", content);
+    writeSettingsFile("JB_AUXSetup", "AuxInput4=3");
 
     ESSetup setup;
     QCOMPARE(setup.AlertSetup()->AlarmShallow(), alarmShallow);
