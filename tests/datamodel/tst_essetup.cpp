@@ -318,7 +318,10 @@ void TstESSetup::versionDependentValues()
         "BottomDetectionMaxStartingIndexAtLowRange=1500,BottomDetectionLostBottomLimit=9,"
         "NoiseDetectionGroupWidth=20");
 
+    QSignalSpy records(SerializableClass::signalEmitter(), &SignalEmitter::signalEmitString);
     ESSetup setup;
+    // Reading the files and restoring the values send nothing either.
+    QCOMPARE(records.count(), 0);
     const ESTransducerSelectSetup *transducers = setup.SetupSetup()->TransducerSelectSetup();
     QCOMPARE(transducers->TransducerSetup1()->TvgPercentage(), tvg);
     QCOMPARE(transducers->TransducerSetup2()->TvgPercentage(), tvg == 80 ? 75 : 65);
