@@ -2,18 +2,6 @@
 
 #include "core/serialnumberrecord.h"
 
-namespace {
-// Stores a new SFI and keeps the old one; false when the text is the same.
-bool replaceKeepingPrevious(QString &stored, QString &previous, const QString &value)
-{
-    if (stored == value)
-        return false;
-    previous = stored;
-    stored = value;
-    return true;
-}
-} // namespace
-
 CU_R207_Setup::CU_R207_Setup(QObject *parent, const QString &name)
     : LocalSerializableClass(parent, name)
 { }

@@ -39,6 +39,30 @@
     void set##Name(const Type &value);                                                             \
     DATA_PROPERTY_SIGNAL(Type, Name)
 
+// A momentary command property: it always reads 0 and stores nothing, so the
+// same command can be given again at once. Writing 1 emits the command signal
+// and then the change signal with 1; any other non-zero value only emits the
+// change signal with it; writing 0 does nothing.
+#define DATA_COMMAND_PROPERTY(Name)                                                                \
+    Q_PROPERTY(int Name READ Name WRITE set##Name NOTIFY Name##Changed)                            \
+public:                                                                                            \
+    int Name() const                                                                               \
+    {                                                                                              \
+        return 0;                                                                                  \
+    }                                                                                              \
+    void set##Name(const int &value)                                                               \
+    {                                                                                              \
+        if (value == 0)                                                                            \
+            return;                                                                                \
+        if (value == 1)                                                                            \
+            emit Name##Command();                                                                  \
+        emit Name##Changed(value);                                                                 \
+    }                                                                                              \
+    Q_SIGNAL void Name##Command();                                                                 \
+    Q_SIGNAL void Name##Changed(int value);                                                        \
+                                                                                                   \
+private:
+
 // The parts every plain property shares: the property, its read accessor,
 // its change signal and its stored value.
 #define DATA_PROPERTY_READ(Type, Name)                                                             \
@@ -75,5 +99,18 @@ public:                                                                         
                                                                                                    \
 private:                                                                                           \
     Type *m_##Name = new Type(this, QStringLiteral(#Name));
+
+// Stores a new value and keeps the one it replaces, for the few settings
+// whose listeners need the old value (an SFI announcement names the old SFI);
+// false, with nothing changed, when the value is the same.
+template <typename Type>
+bool replaceKeepingPrevious(Type &stored, Type &previous, const Type &value)
+{
+    if (stored == value)
+        return false;
+    previous = stored;
+    stored = value;
+    return true;
+}
 
 #endif // DATAPROPERTIES_H

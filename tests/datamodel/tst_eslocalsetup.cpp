@@ -2,6 +2,7 @@
 #include "datamodel/signalemitter.h"
 
 #include "metadatachecks.h"
+#include "settingsfiles.h"
 #include "vgrtestmain.h"
 
 #include <QDir>
@@ -11,21 +12,9 @@
 using vgrtest::propertyNames;
 
 namespace {
-const QString settingsDirectory = QStringLiteral("Setup_Files/VGR 200/");
-
-void writeSettingsFile(const QString &object, const QByteArray &content)
-{
-    QDir().mkpath(settingsDirectory);
-    QFile file(settingsDirectory + "CU_" + object + ".txt");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QString readSettingsFile(const QString &object)
-{
-    QFile file(settingsDirectory + "CU_" + object + ".txt");
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+using vgrtest::readSettingsFile;
+using vgrtest::writeSettingsFile;
+const QString settingsDirectory = vgrtest::settingsDirectory();
 
 QStringList childNames(const QObject *object)
 {
@@ -252,7 +241,7 @@ void TstESLocalSetup::filesReplaceDefaults()
         setup.saveAllToFiles();
     }
     QCOMPARE(QDir(settingsDirectory).entryList(QDir::Files).size(), 11);
-    QVERIFY(readSettingsFile("RuntimeScreenSetupD").startsWith("ShowPage=0,ShowMarks=1,"));
+    QVERIFY(readSettingsFile("CU_RuntimeScreenSetupD").startsWith("ShowPage=0,ShowMarks=1,"));
 
     ESLocalSetup setup;
     QCOMPARE(setup.RuntimeScreenSetupD()->PicSpeed(), 5);
@@ -266,9 +255,9 @@ void TstESLocalSetup::filesReplaceDefaults()
 
 void TstESLocalSetup::fixedValuesIgnoreFiles()
 {
-    writeSettingsFile("DisplaySetup",
+    writeSettingsFile("CU_DisplaySetup",
         "SoftwareVersion=SW-R318_9.9.9.9,CalibrateTouchScreen=1,LocalSFI=SD0300,ButtonBeep=1");
-    writeSettingsFile("RuntimeScreenSetupB", "Echogram1=0,Information5=4");
+    writeSettingsFile("CU_RuntimeScreenSetupB", "Echogram1=0,Information5=4");
     ESLocalSetup setup;
     QCOMPARE(setup.DisplaySetup()->SoftwareVersion(), QString("SW-R318_1.1.5.0"));
     QCOMPARE(setup.DisplaySetup()->CalibrateTouchScreen(), 0);
@@ -341,7 +330,7 @@ void TstESLocalSetup::damagedFiles()
     QFETCH(QString, property);
     QFETCH(QVariant, value);
     QFETCH(bool, valid);
-    writeSettingsFile(object, content);
+    writeSettingsFile("CU_" + object, content);
     ESLocalSetup setup;
     const auto *leaf = setup.findChild<LocalSerializableClass *>(object);
     QVERIFY(leaf);
@@ -379,7 +368,7 @@ void TstESLocalSetup::factoryResetAppliesOwnDefaults()
     QCOMPARE(brightness.count(), 2);
     QCOMPARE(brightness.at(0).first().toInt(), 128);
     QCOMPARE(brightness.at(1).first().toInt(), 205);
-    QVERIFY(readSettingsFile("DayDimmingSetup").startsWith("ColorPalette=4,Brightness=205,"));
+    QVERIFY(readSettingsFile("CU_DayDimmingSetup").startsWith("ColorPalette=4,Brightness=205,"));
 }
 
 void TstESLocalSetup::echoColourRing_data()
@@ -422,7 +411,7 @@ void TstESLocalSetup::echoColourRing()
         const bool inRing = letter != "D" && page != "D";
         const int expected = inRing || letter == page ? colour : 0;
         QCOMPARE(setup.getRuntimeScreenSetup(letter)->EchoColour(), expected);
-        const QString file = readSettingsFile("RuntimeScreenSetup" + letter);
+        const QString file = readSettingsFile("CU_RuntimeScreenSetup" + letter);
         QCOMPARE(!file.isEmpty(), savedByRing.contains(letter) || letter == page);
         if (!file.isEmpty())
             QVERIFY(file.contains(",EchoColour=" + QString::number(colour) + ","));

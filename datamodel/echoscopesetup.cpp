@@ -1,0 +1,5 @@
+#include "datamodel/echoscopesetup.h"
+
+EchoScopeSetup::EchoScopeSetup(QObject *parent, const QString &name)
+    : SetupSerializableClass(parent, name)
+{ }

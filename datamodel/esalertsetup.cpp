@@ -1,0 +1,5 @@
+#include "datamodel/esalertsetup.h"
+
+ESAlertSetup::ESAlertSetup(QObject *parent, const QString &name)
+    : SetupSerializableClass(parent, name)
+{ }

@@ -1,0 +1,4 @@
+#include "datamodel/esauxsetup.h"
+
+ESAUXSetup::ESAUXSetup(QObject *parent, const QString &name) : SetupSerializableClass(parent, name)
+{ }

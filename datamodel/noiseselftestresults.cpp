@@ -1,0 +1,5 @@
+#include "datamodel/noiseselftestresults.h"
+
+NoiseSelfTestResults::NoiseSelfTestResults(QObject *parent, const QString &name)
+    : SetupSerializableClass(parent, name)
+{ }
