@@ -95,12 +95,11 @@ void BufferedRecorder::writeToFile()
 
 void BufferedRecorder::flushToFile()
 {
-    dirty = false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(logText.toLatin1());
-    file.commit();
+    const QByteArray bytes = logText.toLatin1();
+    // A save that did not happen leaves the text to the next write.
+    dirty
+        = !(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit());
 }
 
 void BufferedRecorder::loadFromFile()

@@ -28,7 +28,8 @@ public:
     // The next write puts the text held in memory into the file at the new
     // path; nothing is read or written now.
     void setFilePath(const QString &path);
-    // Rewrites the file in place, only when an entry came since the last write.
+    // Rewrites the file in place, only when an entry came since the last
+    // write. A write or save that fails is tried again by the next write.
     void writeToFile();
     // Replaces the file in one step, whether or not anything changed.
     void flushToFile();

@@ -337,6 +337,8 @@ void TstBufferedRecorder::failedWriteIsRetried()
     recorder.addEntry(QStringLiteral("while the folder is missing"));
     recorder.writeToFile();
     QVERIFY(recorder.isDirty());
+    recorder.flushToFile();
+    QVERIFY(recorder.isDirty());
 
     QVERIFY(QDir().mkpath(folder));
     recorder.writeToFile();
