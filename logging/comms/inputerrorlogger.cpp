@@ -1,16 +1,44 @@
 #include "logging/comms/inputerrorlogger.h"
 
+#include "logging/comms/bufferedrecorder.h"
+
 InputErrorLogger::InputErrorLogger(const QString &dirPath, int entryLimit, QObject *parent)
     : MessageLogger(dirPath, entryLimit, parent)
+    , nmeaDatagramFile(addRecorder(dirPath + nmeaDatagramFileName, entryLimit))
+    , binaryDatagramFile(addRecorder(dirPath + binaryDatagramFileName, entryLimit))
 { }
 
-void InputErrorLogger::logNmeaMessageErrorToFile(NmeaErrorType type, Port port, QString msg)
+void InputErrorLogger::logUdpDatagramErrorToFile(NmeaOverUdpErrorType type, QString datagram)
 {
-    addEntry(port, QString::number(type) + QLatin1String(": ") + msg);
+    if (nmeaDatagramLogging)
+        nmeaDatagramFile->addCodedEntry(type, datagram);
 }
 
 void InputErrorLogger::logUdpDatagramErrorToFile(BinaryOverUdpErrorType type, QString datagram)
 {
-    Q_UNUSED(type)
-    Q_UNUSED(datagram)
+    if (binaryDatagramLogging)
+        binaryDatagramFile->addCodedEntry(type, datagram);
+}
+
+void InputErrorLogger::logNmeaMessageErrorToFile(NmeaErrorType type, Port port, QString msg)
+{
+    if (isPortLogging(port))
+        recorder(port)->addCodedEntry(type, msg);
+}
+
+void InputErrorLogger::setUdpNmeaDatagramLogging(bool logging_on)
+{
+    nmeaDatagramLogging = logging_on;
+}
+
+void InputErrorLogger::setUdpBinaryDatagramLogging(bool logging_on)
+{
+    binaryDatagramLogging = logging_on;
+}
+
+void InputErrorLogger::setDirPath(QString dir_path)
+{
+    MessageLogger::setDirPath(dir_path);
+    nmeaDatagramFile->setFilePath(dir_path + nmeaDatagramFileName);
+    binaryDatagramFile->setFilePath(dir_path + binaryDatagramFileName);
 }

@@ -1,17 +1,41 @@
 #include "logging/comms/messagelogger.h"
 
+#include "logging/comms/bufferedrecorder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 MessageLogger::MessageLogger(const QString &dirPath, int entryLimit, QObject *parent)
     : QObject(parent)
 {
-    Q_UNUSED(dirPath)
-    Q_UNUSED(entryLimit)
-    for (Port port : { Serial_1, Serial_2, Serial_3, UDP })
-        loggingOn.insert(port, true);
+    fileNames.insert(Serial_1, QStringLiteral("NMEA_1.txt"));
+    fileNames.insert(Serial_2, QStringLiteral("NMEA_2.txt"));
+    fileNames.insert(Serial_3, QStringLiteral("NMEA_3.txt"));
+    fileNames.insert(UDP, QStringLiteral("NMEA_UDP.txt"));
+    for (auto name = fileNames.cbegin(); name != fileNames.cend(); ++name) {
+        loggingOn.insert(name.key(), true);
+        recorders.insert(name.key(), addRecorder(dirPath + name.value(), entryLimit));
+    }
 }
+
+MessageLogger::~MessageLogger() = default;
 
 void MessageLogger::logMessageToFile(Port port, QString msg)
 {
-    addEntry(port, msg);
+    if (loggingOn.value(port, false))
+        recorders.value(port)->addEntry(msg);
+}
+
+void MessageLogger::writeToFiles()
+{
+    for (const auto &file : files)
+        file->writeToFile();
+}
+
+void MessageLogger::flushToFiles()
+{
+    for (const auto &file : files)
+        file->flushToFile();
 }
 
 void MessageLogger::setPortLogging(Port port, bool logging_on)
@@ -20,9 +44,19 @@ void MessageLogger::setPortLogging(Port port, bool logging_on)
         loggingOn.insert(port, logging_on);
 }
 
-void MessageLogger::addEntry(Port port, const QString &text)
+void MessageLogger::setDirPath(QString dir_path)
 {
-    // The additional serial ports have no log file.
-    if (loggingOn.value(port, false))
-        entries[port].append(text);
+    const QFileInfoList entries = QDir(dir_path).entryInfoList(QDir::Files);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.completeSuffix().remove(QLatin1String("txt")).isEmpty())
+            QFile::remove(entry.filePath());
+    }
+    for (auto name = fileNames.cbegin(); name != fileNames.cend(); ++name)
+        recorders.value(name.key())->setFilePath(dir_path + name.value());
+}
+
+BufferedRecorder *MessageLogger::addRecorder(const QString &filePath, int entryLimit)
+{
+    files.push_back(std::make_unique<BufferedRecorder>(filePath, entryLimit));
+    return files.back().get();
 }

@@ -2,6 +2,7 @@
 #include "core/communicationforwardingcontroller.h"
 #include "core/externalnmeacontroller.h"
 #include "core/serialsensorcommunication.h"
+#include "datamodel/commsloggingsetup.h"
 #include "datamodel/escommunicationinformation.h"
 #include "datamodel/escommunicationssetup.h"
 #include "datamodel/signalemitter.h"
@@ -12,9 +13,11 @@
 #include "nmea/errorlogger.h"
 #include "nmea/nmeamessage.h"
 
+#include "commslogentries.h"
 #include "forwardingfixture.h"
 #include "recordinghandlers.h"
 #include "settingsstandin.h"
+#include "teststoragedevicecontroller.h"
 #include "vgrtestmain.h"
 
 #include <QSignalSpy>
@@ -117,7 +120,8 @@ private slots:
 
 void TstExternalNmeaController::initTestCase()
 {
-    CommunicationsLogging::create(nullptr, nullptr, true);
+    CommunicationsLogging::create(
+        new CommsLoggingSetup(this), new TestStorageDeviceController(this), true);
     qRegisterMetaType<QList<int>>();
 }
 
@@ -145,8 +149,8 @@ void TstExternalNmeaController::oneBadSentenceCancelsTheGroup()
     Intake intake;
     QSignalSpy heartbeats(
         HeartbeatReceiver::instance(), &HeartbeatReceiver::signalHeartbeatReceived);
-    const int inputBefore = inputLog()->loggedEntries(Port(port)).size();
-    const int errorsBefore = errorLog()->loggedEntries(Port(port)).size();
+    const int inputBefore = commslog::messages(inputLog()->recorder(Port(port))).size();
+    const int errorsBefore = commslog::messages(errorLog()->recorder(Port(port))).size();
     QString bad = dbt;
     bad.replace("41.0", "41.1");
     intake.controller.handleReceivedNmeaList(
@@ -156,9 +160,10 @@ void TstExternalNmeaController::oneBadSentenceCancelsTheGroup()
     QCOMPARE(counters->nmeaErrorCount(1, port), 1);
     QCOMPARE(counters->nmeaErrorTotal(port), 1);
     QCOMPARE(counters->nmeaOverUdpErrorCount(76), port == UDP ? 1 : 0);
-    QCOMPARE(errorLog()->loggedEntries(Port(port)).mid(errorsBefore), QStringList("1: " + bad));
+    QCOMPARE(commslog::messages(errorLog()->recorder(Port(port))).mid(errorsBefore),
+        QStringList("1: " + bad));
     QVERIFY(intake.registry.handled().isEmpty());
-    QCOMPARE(inputLog()->loggedEntries(Port(port)).size(), inputBefore);
+    QCOMPARE(commslog::messages(inputLog()->recorder(Port(port))).size(), inputBefore);
     QCOMPARE(heartbeats.count(), 1);
     QCOMPARE(heartbeats.at(0), QList<QVariant>({ "SD", heartbeatSource }));
     // Only the bad sentence is shown, once, with its status.
@@ -235,33 +240,34 @@ void TstExternalNmeaController::sentences()
     QFETCH(bool, inputLogged);
 
     Intake intake;
-    const int inputBefore = inputLog()->loggedEntries(Serial_1).size();
-    const int errorsBefore = errorLog()->loggedEntries(Serial_1).size();
+    const int inputBefore = commslog::messages(inputLog()->recorder(Serial_1)).size();
+    const int errorsBefore = commslog::messages(errorLog()->recorder(Serial_1)).size();
     intake.controller.handleReceivedNmeaList(NmeaGroupInfo(QStringList(text), Serial_1));
 
     ErrorLogger *counters = ErrorLogger::instance();
     QCOMPARE(counters->nmeaErrorTotal(Serial_1), code == 0 ? 0 : 1);
     if (code != 0)
         QCOMPARE(counters->nmeaErrorCount(code, Serial_1), 1);
-    QCOMPARE(errorLog()->loggedEntries(Serial_1).mid(errorsBefore),
+    QCOMPARE(commslog::messages(errorLog()->recorder(Serial_1)).mid(errorsBefore),
         code == 0 ? QStringList() : QStringList(QString::number(code) + ": " + text));
     QCOMPARE(intake.registry.handled(), handled);
     QCOMPARE(intake.statuses(), statuses);
-    QCOMPARE(inputLog()->loggedEntries(Serial_1).mid(inputBefore),
+    QCOMPARE(commslog::messages(inputLog()->recorder(Serial_1)).mid(inputBefore),
         inputLogged ? QStringList(text) : QStringList());
 }
 
 void TstExternalNmeaController::strayCharactersAreRemovedBeforeTheCheck()
 {
     Intake intake;
-    const int inputBefore = inputLog()->loggedEntries(Serial_1).size();
+    const int inputBefore = commslog::messages(inputLog()->recorder(Serial_1)).size();
     QString tailed = dbt;
     tailed.insert(dbt.length() - 2, "XY");
     intake.controller.handleReceivedNmeaList(
         NmeaGroupInfo({ "*1F\r\n" + dpt, "0,1,2" + hbt, tailed }, Serial_1));
     QCOMPARE(ErrorLogger::instance()->nmeaErrorTotal(Serial_1), 0);
     QCOMPARE(intake.registry.handled(), QStringList({ "DPT", "HBT", "DBT" }));
-    QCOMPARE(inputLog()->loggedEntries(Serial_1).mid(inputBefore), QStringList({ dpt, hbt, dbt }));
+    QCOMPARE(commslog::messages(inputLog()->recorder(Serial_1)).mid(inputBefore),
+        QStringList({ dpt, hbt, dbt }));
     QCOMPARE(
         intake.monitored(), QList<QString>({ dpt.chopped(2), hbt.chopped(2), dbt.chopped(2) }));
     // The records of one group are shown together.
@@ -322,13 +328,14 @@ void TstExternalNmeaController::sensorSeesItsPortFirst()
     intake.controller.setSerialSensorCommunication(&sensor);
     const QString own = completeSentence("SDXYZ,9");
     const QString kept = completeSentence("SDDBT,1.0,f,0.3,M,0.2,F");
-    const int inputBefore = inputLog()->loggedEntries(Serial_2).size();
+    const int inputBefore = commslog::messages(inputLog()->recorder(Serial_2)).size();
     intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ own, kept }, Serial_2));
     QCOMPARE(
         sensor.seen, QStringList({ own.left(own.indexOf('*')), kept.left(kept.indexOf('*')) }));
     // The replacement is handled; the sentence the sensor kept is only logged.
     QCOMPARE(intake.registry.handled(), QStringList("DPT"));
-    QCOMPARE(inputLog()->loggedEntries(Serial_2).mid(inputBefore), QStringList({ kept, own }));
+    QCOMPARE(commslog::messages(inputLog()->recorder(Serial_2)).mid(inputBefore),
+        QStringList({ kept, own }));
 
     intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ own }, Serial_1));
     QCOMPARE(sensor.seen.size(), 2);

@@ -1,6 +1,7 @@
 // test-constants: HW=JB SW=JB
 #include "core/communicationforwardingcontroller.h"
 #include "core/externalnmeacontroller.h"
+#include "datamodel/commsloggingsetup.h"
 #include "datamodel/escommunicationinformation.h"
 #include "datamodel/escommunicationssetup.h"
 #include "datamodel/signalemitter.h"
@@ -9,8 +10,10 @@
 #include "nmea/nmeahandler.h"
 #include "nmea/nmeamessage.h"
 
+#include "commslogentries.h"
 #include "forwardingfixture.h"
 #include "recordinghandlers.h"
+#include "teststoragedevicecontroller.h"
 #include "vgrtestmain.h"
 
 #include <QSignalSpy>
@@ -53,7 +56,8 @@ private slots:
 
 void TstExternalNmeaControllerJb::initTestCase()
 {
-    CommunicationsLogging::create(nullptr, nullptr, true);
+    CommunicationsLogging::create(
+        new CommsLoggingSetup(this), new TestStorageDeviceController(this), true);
 }
 
 void TstExternalNmeaControllerJb::monitorWatchesTheOwnPortNumbers()
@@ -76,11 +80,11 @@ void TstExternalNmeaControllerJb::sentencesWithoutHandlerAreOnlyShown()
 {
     Intake intake(Serial_2);
     MessageLogger *input = CommunicationsLogging::instance()->inputMessagesLogger();
-    const int before = input->loggedEntries(Serial_2).size();
+    const int before = commslog::messages(input->recorder(Serial_2)).size();
     QSignalSpy records(SerializableClass::signalEmitter(), &SignalEmitter::signalEmitString);
     intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ mtw, dpt }, Serial_2));
     QCOMPARE(intake.registry.handled(), QStringList("DPT"));
-    QCOMPARE(input->loggedEntries(Serial_2).mid(before), QStringList(dpt));
+    QCOMPARE(commslog::messages(input->recorder(Serial_2)).mid(before), QStringList(dpt));
     // Nothing collects the junction box's records in this system.
     QVERIFY(records.isEmpty());
 }

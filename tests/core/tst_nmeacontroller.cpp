@@ -2,6 +2,7 @@
 #include "core/externalnmeacontroller.h"
 #include "core/nmeacontroller.h"
 #include "core/nmeaparserclass.h"
+#include "datamodel/commsloggingsetup.h"
 #include "datamodel/escommunicationinformation.h"
 #include "datamodel/escommunicationssetup.h"
 #include "logging/comms/communicationslogging.h"
@@ -9,8 +10,10 @@
 #include "nmea/errorlogger.h"
 #include "nmea/nmeamessage.h"
 
+#include "commslogentries.h"
 #include "forwardingfixture.h"
 #include "recordinghandlers.h"
+#include "teststoragedevicecontroller.h"
 #include "vgrtestmain.h"
 
 #include <QSignalSpy>
@@ -322,18 +325,19 @@ void TstNmeaController::cuPortOutputLeavesAsOneGroup()
 
 void TstNmeaController::outputLogSkipsSerializedData()
 {
-    CommunicationsLogging::create(nullptr, nullptr, true);
+    CommunicationsLogging::create(
+        new CommsLoggingSetup(this), new TestStorageDeviceController(this), true);
     MessageLogger *log = CommunicationsLogging::instance()->outputMessagesLogger();
-    const int udpBefore = log->loggedEntries(UDP).size();
-    const int serialBefore = log->loggedEntries(Serial_2).size();
+    const int udpBefore = commslog::messages(log->recorder(UDP)).size();
+    const int serialBefore = commslog::messages(log->recorder(Serial_2)).size();
     Wiring wiring;
     wiring.controller.sendProprietaryNmeaList("Type_Runtime,PollingTest=1");
-    QCOMPARE(log->loggedEntries(UDP).size(), udpBefore);
+    QCOMPARE(commslog::messages(log->recorder(UDP)).size(), udpBefore);
     wiring.controller.sendPreparedStandardNmeaListWithCustomDestinationSFI(
         "DPT", { dpt, hbt }, UDP, "SD", "");
     wiring.controller.sendPreparedStandardNmeaMessageOverPort("DPT", dpt, Serial_2, true);
-    QCOMPARE(log->loggedEntries(UDP).mid(udpBefore), QStringList({ dpt, hbt }));
-    QCOMPARE(log->loggedEntries(Serial_2).mid(serialBefore), QStringList(dpt));
+    QCOMPARE(commslog::messages(log->recorder(UDP)).mid(udpBefore), QStringList({ dpt, hbt }));
+    QCOMPARE(commslog::messages(log->recorder(Serial_2)).mid(serialBefore), QStringList(dpt));
 }
 
 VGR_TEST_MAIN(TstNmeaController)
