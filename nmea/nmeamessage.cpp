@@ -92,18 +92,35 @@ NmeaMessage::NmeaMessage(const QString &talker, const QString &sentenceId, QObje
     : QObject(parent), talker(talker), sentenceId(sentenceId)
 { }
 
-NmeaMessage::~NmeaMessage() = default;
+NmeaMessage::~NmeaMessage()
+{
+    qDeleteAll(fieldList);
+}
+
+void NmeaMessage::resetToFresh()
+{
+    idleInPool = false;
+    if (!fieldList.isEmpty())
+        NmeaFieldLayout::of(metaObject()).resetFields(fieldList);
+    rawParameters.clear();
+    sourcePort.clear();
+    sourceSfi.clear();
+    xTag.clear();
+    zTag.clear();
+}
 
 int NmeaMessage::deserializeParamaters(const QString &parameters)
 {
     rawParameters = parameters;
-    // The parts are cut out one by one, and only as many as there are fields:
-    // a sentence builds no list of parts, however many commas it holds.
+    // The parts are cut out one by one as views, and only as many as there
+    // are fields: a sentence builds no list of parts, however many commas it
+    // holds, and only a field that keeps its text copies it.
     int start = 0;
     for (int index = 0; index < fieldList.size(); ++index) {
         const int comma = parameters.indexOf(QLatin1Char(','), start);
         const int end = comma < 0 ? parameters.length() : comma;
-        const int result = fieldList.at(index)->fromString(parameters.mid(start, end - start));
+        const int result
+            = fieldList.at(index)->fromText(QStringView(parameters).mid(start, end - start));
         if (result != ValidatedProperty::Stored && result != ValidatedProperty::EmptyAllowed) {
             const char *fieldName
                 = metaObject()->property(QObject::staticMetaObject.propertyCount() + index).name();
@@ -177,10 +194,16 @@ void NmeaMessage::setAllFieldsSafe(bool safe)
 
 void NmeaMessage::initializeProperties(QObject *object)
 {
-    const QVector<ValidatedProperty *> created
-        = NmeaFieldLayout::of(object->metaObject()).createFields(object);
-    if (auto *message = qobject_cast<NmeaMessage *>(object))
-        message->fieldList = created;
+    const NmeaFieldLayout &layout = NmeaFieldLayout::of(object->metaObject());
+    auto *message = qobject_cast<NmeaMessage *>(object);
+    if (!message) {
+        layout.createFields(object, true);
+        return;
+    }
+    // A second call replaces the field values of the first.
+    qDeleteAll(message->fieldList);
+    message->fieldList.clear();
+    message->fieldList = layout.createFields(message, false);
 }
 
 QValidator *NmeaMessage::createValidator(const QString &type, const QString &validatorText)
