@@ -30,6 +30,14 @@ void registerFieldTypes()
     Q_UNUSED(registered)
 }
 
+// The text a field without a default value sends for itself when null and
+// not allowed to be empty, as a new field value holds it.
+const QString &noDefaultText()
+{
+    static const QString zero = QStringLiteral("0");
+    return zero;
+}
+
 int readNumber(const QString &value, const QString &propertyName, const QString &key)
 {
     bool ok = false;
@@ -211,10 +219,12 @@ void NmeaFieldLayout::resetField(const Field &field, ValidatedProperty *value)
         break;
     case Kind::String: {
         QString &text = static_cast<ValidatedStringProperty *>(value)->value;
-        if (hasDefault)
-            text = field.defaultValue;
-        else if (!text.isNull())
+        if (hasDefault) {
+            if (!text.isSharedWith(field.defaultValue))
+                text = field.defaultValue;
+        } else if (!text.isNull()) {
             text = QString();
+        }
         break;
     }
     }
@@ -224,10 +234,10 @@ void NmeaFieldLayout::resetField(const Field &field, ValidatedProperty *value)
     value->fixedLength = field.fixedLength;
     value->maxFieldLength = field.maxFieldLength;
     value->canBeNullField = field.canBeNullField;
-    if (hasDefault)
-        value->defaultValueText = field.defaultValue;
-    else if (value->defaultValueText != QLatin1String("0"))
-        value->defaultValueText = QStringLiteral("0");
+    // Compared by their data: after the first reset they share it.
+    const QString &defaultText = hasDefault ? field.defaultValue : noDefaultText();
+    if (!value->defaultValueText.isSharedWith(defaultText))
+        value->defaultValueText = defaultText;
     if (value->validator != field.validator) {
         // A validator of its own, made when the field's range was changed.
         if (value->validator && value->validator->parent() == value)

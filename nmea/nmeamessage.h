@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+class NmeaFieldLayout;
 class NmeaMessage;
 class QValidator;
 class ValidatedProperty;
@@ -105,6 +106,8 @@ private:
     }
 
     bool idleInPool = false;
+    // The rules the fields were made from; null for a message without fields.
+    const NmeaFieldLayout *layout = nullptr;
     QString talker;
     QString sentenceId;
     QString sourcePort;
