@@ -7,8 +7,8 @@ constexpr int mostSignificantDigits = 15;
 constexpr int mostDecimals = 22;
 
 // 10^0 .. 10^22, all exact in a double.
-constexpr double powersOfTen[mostDecimals + 1] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+constexpr double powersOfTen[mostDecimals + 1] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
 
 inline bool isDigit(QChar character)
 {

@@ -191,8 +191,8 @@ void TstNmeaMessagePool::hostileAddressesStayBounded()
     }
     QCOMPARE(pool.size(), NmeaMessagePool::capacity);
     // The address used last is still kept.
-    QCOMPARE(pool.take(QString(QChar(0x100 + 3 * NmeaMessagePool::capacity - 1)) + 'P', u"DPT")
-                 .get(),
+    QCOMPARE(
+        pool.take(QString(QChar(0x100 + 3 * NmeaMessagePool::capacity - 1)) + 'P', u"DPT").get(),
         recent);
     const int perMessage = NmeaFieldLayout::of(recent->metaObject()).fieldCount();
     QCOMPARE(ValidatedProperty::ageingFieldCount(),
