@@ -17,7 +17,8 @@ class NmeaMessage;
 // its own, deleted when its lease ends.
 //
 // Addresses come from outside, so the pool keeps at most `capacity`
-// messages; beyond that the longest unused one makes room.
+// messages; beyond that the longest unused one makes room. Like the rest of
+// the sentence path, a pool and its leases belong to one thread.
 class NmeaMessagePool
 {
     struct Entry;
