@@ -42,7 +42,12 @@ void FieldPatternValidator::readLetters(const QRegularExpression &expression)
 
 QValidator::State FieldPatternValidator::validate(QString &input, int &position) const
 {
-    if (input.length() == 1 && !letters.isEmpty() && letters.contains(input.at(0)))
+    if (acceptsLetter(input))
         return Acceptable;
     return QRegularExpressionValidator::validate(input, position);
+}
+
+bool FieldPatternValidator::acceptsLetter(QStringView text) const
+{
+    return text.size() == 1 && !letters.isEmpty() && letters.contains(text.at(0));
 }

@@ -3,6 +3,7 @@
 
 #include <QRegularExpressionValidator>
 #include <QString>
+#include <QStringView>
 
 // The validator of a text field. Most text fields take one letter of a fixed
 // set ("[NS]{1,1}", "M{1,1}"); such a field text is accepted here without
@@ -17,6 +18,9 @@ public:
     explicit FieldPatternValidator(const QRegularExpression &expression, QObject *parent = nullptr);
 
     State validate(QString &input, int &position) const override;
+    // Whether the text is one letter of a one-letter pattern, which validate
+    // accepts without running the expression. False says nothing.
+    bool acceptsLetter(QStringView text) const;
 
 private:
     void readLetters(const QRegularExpression &expression);

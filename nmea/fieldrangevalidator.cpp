@@ -13,18 +13,22 @@ FieldRangeValidator::FieldRangeValidator(int bottom, int top, QObject *parent)
 
 QValidator::State FieldRangeValidator::validate(QString &input, int &position) const
 {
-    const int length = input.length();
-    if (length > 0 && length <= longestPlainNumber) {
-        int number = 0;
-        int index = 0;
-        for (; index < length; ++index) {
-            const ushort character = input.at(index).unicode();
-            if (character < '0' || character > '9')
-                break;
-            number = number * 10 + (character - '0');
-        }
-        if (index == length && number >= bottom() && number <= top())
-            return Acceptable;
-    }
+    if (acceptsPlainNumber(input))
+        return Acceptable;
     return QIntValidator::validate(input, position);
+}
+
+bool FieldRangeValidator::acceptsPlainNumber(QStringView text) const
+{
+    const qsizetype length = text.size();
+    if (length == 0 || length > longestPlainNumber)
+        return false;
+    int number = 0;
+    for (qsizetype index = 0; index < length; ++index) {
+        const ushort character = text.at(index).unicode();
+        if (character < '0' || character > '9')
+            return false;
+        number = number * 10 + (character - '0');
+    }
+    return number >= bottom() && number <= top();
 }

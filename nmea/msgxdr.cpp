@@ -8,6 +8,15 @@ constexpr int partsPerGroup = 4;
 
 MsgXdr::MsgXdr(const QString &talker) : NmeaMessage(talker, QStringLiteral("XDR")) { }
 
+void MsgXdr::resetToFresh()
+{
+    NmeaMessage::resetToFresh();
+    typeList.clear();
+    valueList.clear();
+    unitList.clear();
+    nameList.clear();
+}
+
 int MsgXdr::deserializeParamaters(const QString &parameters)
 {
     rawParameters = parameters;

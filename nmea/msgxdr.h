@@ -25,6 +25,9 @@ public:
     QStringList units() const { return unitList; }
     QStringList names() const { return nameList; }
 
+protected:
+    void resetToFresh() override;
+
 private:
     QStringList typeList;
     QList<float> valueList;

@@ -30,6 +30,14 @@ void registerFieldTypes()
     Q_UNUSED(registered)
 }
 
+// The text a field without a default value sends for itself when null and
+// not allowed to be empty, as a new field value holds it.
+const QString &noDefaultText()
+{
+    static const QString zero = QStringLiteral("0");
+    return zero;
+}
+
 int readNumber(const QString &value, const QString &propertyName, const QString &key)
 {
     bool ok = false;
@@ -152,34 +160,36 @@ NmeaFieldLayout::Field NmeaFieldLayout::readField(const QMetaObject *metaObject,
                            << property.typeName();
         throw valueError;
     }
+    field.defaultReal = double(field.defaultValue.toFloat());
+    field.defaultInt = field.defaultValue.toInt(nullptr, 10);
     field.validator = NmeaMessage::createValidator(type, validatorText);
     return field;
 }
 
-ValidatedProperty *NmeaFieldLayout::createField(const Field &field, QObject *object)
+ValidatedProperty *NmeaFieldLayout::createField(const Field &field, QObject *parent)
 {
     const bool hasDefault = !field.defaultValue.isEmpty();
     ValidatedProperty *created = nullptr;
     switch (field.kind) {
     case Kind::Float: {
-        auto *real = new ValidatedFloatProperty(object, field.validator, field.fixedLength,
+        auto *real = new ValidatedFloatProperty(parent, field.validator, field.fixedLength,
             field.maxFieldLength, field.canBeNullField, field.validityLimit,
             field.fixedDigitsBeforePoint, field.leastDecimalsReceived, field.sendDecimals);
         if (hasDefault)
-            real->setValue(double(field.defaultValue.toFloat()));
+            real->setValue(field.defaultReal);
         created = real;
         break;
     }
     case Kind::Int: {
-        auto *integer = new ValidatedIntProperty(object, field.validator, field.fixedLength,
+        auto *integer = new ValidatedIntProperty(parent, field.validator, field.fixedLength,
             field.maxFieldLength, field.canBeNullField, field.validityLimit);
         if (hasDefault)
-            integer->setValue(field.defaultValue.toInt(nullptr, 10));
+            integer->setValue(field.defaultInt);
         created = integer;
         break;
     }
     case Kind::String: {
-        auto *text = new ValidatedStringProperty(object, field.validator, field.fixedLength,
+        auto *text = new ValidatedStringProperty(parent, field.validator, field.fixedLength,
             field.maxFieldLength, field.canBeNullField, field.validityLimit);
         if (hasDefault)
             text->setValue(field.defaultValue);
@@ -192,12 +202,56 @@ ValidatedProperty *NmeaFieldLayout::createField(const Field &field, QObject *obj
     return created;
 }
 
-QVector<ValidatedProperty *> NmeaFieldLayout::createFields(QObject *object) const
+void NmeaFieldLayout::resetField(const Field &field, ValidatedProperty *value)
+{
+    const bool hasDefault = !field.defaultValue.isEmpty();
+    switch (field.kind) {
+    case Kind::Float: {
+        auto *real = static_cast<ValidatedFloatProperty *>(value);
+        real->value = hasDefault ? field.defaultReal : 0.0;
+        real->fixedDigitsBeforePoint = field.fixedDigitsBeforePoint;
+        real->leastDecimalsReceived = field.leastDecimalsReceived;
+        real->sendDecimals = field.sendDecimals;
+        break;
+    }
+    case Kind::Int:
+        static_cast<ValidatedIntProperty *>(value)->value = hasDefault ? field.defaultInt : 0;
+        break;
+    case Kind::String: {
+        QString &text = static_cast<ValidatedStringProperty *>(value)->value;
+        if (hasDefault) {
+            if (!text.isSharedWith(field.defaultValue))
+                text = field.defaultValue;
+        } else if (!text.isNull()) {
+            text = QString();
+        }
+        break;
+    }
+    }
+    value->valid = hasDefault;
+    value->safe = true;
+    value->validityCounter = 0;
+    value->fixedLength = field.fixedLength;
+    value->maxFieldLength = field.maxFieldLength;
+    value->canBeNullField = field.canBeNullField;
+    // Compared by their data: after the first reset they share it.
+    const QString &defaultText = hasDefault ? field.defaultValue : noDefaultText();
+    if (!value->defaultValueText.isSharedWith(defaultText))
+        value->defaultValueText = defaultText;
+    if (value->validator != field.validator) {
+        // A validator of its own, made when the field's range was changed.
+        if (value->validator && value->validator->parent() == value)
+            delete value->validator;
+        value->setValidator(field.validator);
+    }
+}
+
+QVector<ValidatedProperty *> NmeaFieldLayout::createFields(QObject *object, bool parented) const
 {
     QVector<ValidatedProperty *> created;
     created.reserve(fields.size());
     for (const Field &field : fields) {
-        ValidatedProperty *value = createField(field, object);
+        ValidatedProperty *value = createField(field, parented ? object : nullptr);
         // Stored straight through the meta-call: the property's type was
         // checked against the kind when the layout was read.
         void *argument = value;
@@ -208,4 +262,11 @@ QVector<ValidatedProperty *> NmeaFieldLayout::createFields(QObject *object) cons
         created.append(value);
     }
     return created;
+}
+
+void NmeaFieldLayout::resetFields(const QVector<ValidatedProperty *> &values) const
+{
+    Q_ASSERT(values.size() == fields.size());
+    for (int index = 0; index < fields.size(); ++index)
+        resetField(fields.at(index), values.at(index));
 }

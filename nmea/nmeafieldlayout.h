@@ -21,8 +21,13 @@ public:
     static const NmeaFieldLayout &of(const QMetaObject *metaObject);
 
     // Creates the field values of the object, stores each in its property and
-    // returns them in field order.
-    QVector<ValidatedProperty *> createFields(QObject *object) const;
+    // returns them in field order. They are the object's QObject children when
+    // parented is true; otherwise the caller deletes them.
+    QVector<ValidatedProperty *> createFields(QObject *object, bool parented) const;
+    // Brings field values made by createFields for this class back to what
+    // createFields makes: value, validity, safe flag, validity counter, the
+    // length and digit rules and the shared validator. Emits nothing.
+    void resetFields(const QVector<ValidatedProperty *> &values) const;
     int fieldCount() const { return fields.size(); }
 
 private:
@@ -40,13 +45,17 @@ private:
         int validityLimit = 10;
         bool canBeNullField = true;
         QString defaultValue;
+        // The default value as each kind holds it.
+        double defaultReal = 0.0;
+        int defaultInt = 0;
         // Shared by all field values built from this rule; never freed.
         QValidator *validator = nullptr;
     };
 
     explicit NmeaFieldLayout(const QMetaObject *metaObject);
     static Field readField(const QMetaObject *metaObject, int propertyIndex);
-    static ValidatedProperty *createField(const Field &field, QObject *object);
+    static ValidatedProperty *createField(const Field &field, QObject *parent);
+    static void resetField(const Field &field, ValidatedProperty *value);
 
     QVector<Field> fields;
 };

@@ -34,6 +34,12 @@ public:
         bool noTalker = false);
     ~NmeaHandler() override;
 
+    // A received message is lent for this call only: the intake hands the
+    // same message object out again for the next sentence of its address
+    // (NmeaMessagePool). A handler copies what it keeps (field values with
+    // assignFrom or assignFieldsFrom into a message of its own, texts by
+    // value) and never keeps the pointer; debug builds assert when a message
+    // is read after it went back.
     virtual void handle(NmeaMessage *message);
     virtual void fillMessage(NmeaMessage *message);
     virtual QStringList multiSentenceList();

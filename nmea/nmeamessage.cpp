@@ -92,18 +92,37 @@ NmeaMessage::NmeaMessage(const QString &talker, const QString &sentenceId, QObje
     : QObject(parent), talker(talker), sentenceId(sentenceId)
 { }
 
-NmeaMessage::~NmeaMessage() = default;
+NmeaMessage::~NmeaMessage()
+{
+    qDeleteAll(fieldList);
+}
+
+void NmeaMessage::resetToFresh()
+{
+    idleInPool = false;
+    if (layout)
+        layout->resetFields(fieldList);
+    rawParameters.clear();
+    sourcePort.clear();
+    sourceSfi.clear();
+    xTag.clear();
+    zTag.clear();
+}
 
 int NmeaMessage::deserializeParamaters(const QString &parameters)
 {
     rawParameters = parameters;
-    // The parts are cut out one by one, and only as many as there are fields:
-    // a sentence builds no list of parts, however many commas it holds.
+    // The parts are cut out one by one as views, and only as many as there
+    // are fields: a sentence builds no list of parts, however many commas it
+    // holds, and only a field that keeps its text copies it.
+    const QChar *const text = parameters.constData();
+    const int length = parameters.length();
     int start = 0;
     for (int index = 0; index < fieldList.size(); ++index) {
-        const int comma = parameters.indexOf(QLatin1Char(','), start);
-        const int end = comma < 0 ? parameters.length() : comma;
-        const int result = fieldList.at(index)->fromString(parameters.mid(start, end - start));
+        int end = start;
+        while (end < length && text[end] != QLatin1Char(','))
+            ++end;
+        const int result = fieldList.at(index)->fromText(QStringView(text + start, end - start));
         if (result != ValidatedProperty::Stored && result != ValidatedProperty::EmptyAllowed) {
             const char *fieldName
                 = metaObject()->property(QObject::staticMetaObject.propertyCount() + index).name();
@@ -116,9 +135,9 @@ int NmeaMessage::deserializeParamaters(const QString &parameters)
                                     "NmeaMessage::deserializeParamaters");
             return result == ValidatedProperty::InvalidValue ? InvalidFieldValue : WrongFieldLength;
         }
-        if (comma < 0)
+        if (end == length)
             break;
-        start = comma + 1;
+        start = end + 1;
     }
     return ParseOk;
 }
@@ -177,10 +196,17 @@ void NmeaMessage::setAllFieldsSafe(bool safe)
 
 void NmeaMessage::initializeProperties(QObject *object)
 {
-    const QVector<ValidatedProperty *> created
-        = NmeaFieldLayout::of(object->metaObject()).createFields(object);
-    if (auto *message = qobject_cast<NmeaMessage *>(object))
-        message->fieldList = created;
+    const NmeaFieldLayout &layout = NmeaFieldLayout::of(object->metaObject());
+    auto *message = qobject_cast<NmeaMessage *>(object);
+    if (!message) {
+        layout.createFields(object, true);
+        return;
+    }
+    // A second call replaces the field values of the first.
+    qDeleteAll(message->fieldList);
+    message->fieldList.clear();
+    message->fieldList = layout.createFields(message, false);
+    message->layout = &layout;
 }
 
 QValidator *NmeaMessage::createValidator(const QString &type, const QString &validatorText)

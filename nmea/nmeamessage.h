@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 
+class NmeaFieldLayout;
 class NmeaMessage;
 class QValidator;
 class ValidatedProperty;
@@ -16,10 +17,12 @@ using NmeaMessageFactory = NmeaMessage *(*)(const QString &talker);
 // One NMEA 0183 sentence: its address, the parameter text it arrived with,
 // where it came from, and its fields. Each subclass declares its fields as
 // properties holding field values, each described by a class info of the
-// same name ("type=int fixedLength=2 validator=0;8 ...").
+// same name ("type=int fixedLength=2 validator=0;8 ..."). The message owns
+// its field values and deletes them; they are not its QObject children.
 class NmeaMessage : public QObject
 {
     Q_OBJECT
+    friend class NmeaMessagePool;
 
 public:
     // Results of deserializeParamaters.
@@ -30,17 +33,37 @@ public:
 
     QString getTalker() const { return talker; }
     QString getSentenceId() const { return sentenceId; }
-    QString getSourcePort() const { return sourcePort; }
+    QString getSourcePort() const
+    {
+        assertInUse();
+        return sourcePort;
+    }
     void setSourcePort(const QString &port) { sourcePort = port; }
-    QString getSourceSfi() const { return sourceSfi; }
+    QString getSourceSfi() const
+    {
+        assertInUse();
+        return sourceSfi;
+    }
     void setSourceSfi(const QString &sfi) { sourceSfi = sfi; }
-    QString getXTag() const { return xTag; }
+    QString getXTag() const
+    {
+        assertInUse();
+        return xTag;
+    }
     void setXTag(const QString &tag) { xTag = tag; }
-    QString getZTag() const { return zTag; }
+    QString getZTag() const
+    {
+        assertInUse();
+        return zTag;
+    }
     void setZTag(const QString &tag) { zTag = tag; }
 
     // The fields in sentence order.
-    const QVector<ValidatedProperty *> &fields() const { return fieldList; }
+    const QVector<ValidatedProperty *> &fields() const
+    {
+        assertInUse();
+        return fieldList;
+    }
 
     virtual int deserializeParamaters(const QString &parameters);
     virtual QString serializeParameters() const;
@@ -52,7 +75,10 @@ public:
     void setAllFieldsSafe(bool safe);
 
     // Creates the field values of any object whose properties are described
-    // by class infos as above. Throws a text on a metadata error.
+    // by class infos as above. Throws a text on a metadata error. The field
+    // values of a message belong to the message; those of any other object
+    // (a navigation store, which the serializer walks) are its QObject
+    // children.
     static void initializeProperties(QObject *object);
     static QValidator *createValidator(const QString &type, const QString &validatorText);
 
@@ -62,9 +88,26 @@ public:
     static QHash<QString, NmeaMessageFactory> &proprietaryFactories();
 
 protected:
+    // Brings a received message back to the state createMessage gives it,
+    // before it takes the next sentence (NmeaMessagePool). A class that keeps
+    // more than its fields and texts clears that too.
+    virtual void resetToFresh();
+
     QString rawParameters;
 
 private:
+    // A message of a pool that has been handed back may not be read: a
+    // handler that kept its pointer would read the next sentence.
+    void assertInUse() const
+    {
+        Q_ASSERT_X(!idleInPool, "NmeaMessage",
+            "a received message was read after its handling ended; handlers copy what they "
+            "keep");
+    }
+
+    bool idleInPool = false;
+    // The rules the fields were made from; null for a message without fields.
+    const NmeaFieldLayout *layout = nullptr;
     QString talker;
     QString sentenceId;
     QString sourcePort;

@@ -56,7 +56,7 @@ QString ValidatedFloatProperty::toString() const
     return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-int ValidatedFloatProperty::fromString(const QString &text)
+int ValidatedFloatProperty::fromText(QStringView text)
 {
     if (text.isEmpty())
         return canBeNullField ? EmptyAllowed : InvalidValue;

@@ -9,6 +9,7 @@ class ValidatedValue;
 class ValidatedFloatProperty : public ValidatedProperty
 {
     Q_OBJECT
+    friend class NmeaFieldLayout;
 
 public:
     ValidatedFloatProperty(QObject *parent, QValidator *validator, int fixedLength,
@@ -28,7 +29,7 @@ public:
 
     void copyFrom(const ValidatedProperty *other) override;
     QString toString() const override;
-    int fromString(const QString &text) override;
+    int fromText(QStringView text) override;
 
 protected:
     void takeValueFrom(const ValidatedProperty *other) override;

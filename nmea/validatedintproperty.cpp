@@ -29,7 +29,7 @@ QString ValidatedIntProperty::toString() const
     return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-int ValidatedIntProperty::fromString(const QString &text)
+int ValidatedIntProperty::fromText(QStringView text)
 {
     if (text.isEmpty())
         return canBeNullField ? EmptyAllowed : InvalidValue;

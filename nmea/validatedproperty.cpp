@@ -2,8 +2,10 @@
 
 #include "nmea/fieldpatternvalidator.h"
 #include "nmea/fieldrangevalidator.h"
+#include "nmea/plainnumber.h"
 
 #include <QDoubleValidator>
+#include <QLocale>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -34,16 +36,34 @@ struct AgeingWalk
 };
 AgeingWalk *innermostWalk = nullptr;
 
-bool convertFieldText(const QString &text, QString &value)
+// Received one-letter fields ("N", "M", "A") share one text per letter
+// instead of each holding a copy of its own.
+QString fieldTextCopy(QStringView text)
 {
-    value = text;
+    if (text.size() == 1 && text.at(0).unicode() < 0x80) {
+        static const auto *const letters = [] {
+            auto *table = new QString[0x80];
+            for (ushort code = 0; code < 0x80; ++code)
+                table[code] = QString(QChar(code));
+            return table;
+        }();
+        return letters[text.at(0).unicode()];
+    }
+    return text.toString();
+}
+
+bool convertFieldText(QStringView text, QString &value)
+{
+    value = fieldTextCopy(text);
     return true;
 }
 
-bool convertFieldText(const QString &text, int &value)
+bool convertFieldText(QStringView text, int &value)
 {
+    if (PlainNumber::toInt(text, value))
+        return true;
     bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
+    const qlonglong number = text.toString().toLongLong(&ok);
     // A number beyond the int range would wrap into a different value.
     if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
         return false;
@@ -51,10 +71,12 @@ bool convertFieldText(const QString &text, int &value)
     return true;
 }
 
-bool convertFieldText(const QString &text, double &value)
+bool convertFieldText(QStringView text, double &value)
 {
+    if (PlainNumber::toDouble(text, value))
+        return true;
     bool ok = false;
-    const double number = text.toDouble(&ok);
+    const double number = text.toString().toDouble(&ok);
     // "nan" and "inf" convert, but no field carries them: a depth or speed
     // that compares false with every limit must not reach the stores.
     if (!ok || !std::isfinite(number))
@@ -63,12 +85,21 @@ bool convertFieldText(const QString &text, double &value)
     return true;
 }
 
+// Whether a real validator reads "." as the decimal point and nothing else
+// in a plain number, as the English locale of every sentence field does.
+bool readsPlainNumbers(const QDoubleValidator *validator)
+{
+    const QLocale locale = validator->locale();
+    return (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        && locale.decimalPoint() == QLatin1Char('.');
+}
+
 } // namespace
 
 ValidatedProperty::ValidatedProperty(QObject *parent, QValidator *validator, int fixedLength,
     int maxFieldLength, bool canBeNullField, int validityLimit)
     : QObject(parent)
-    , validator(validator)
+    , validator(nullptr)
     , fixedLength(fixedLength)
     , maxFieldLength(maxFieldLength)
     , canBeNullField(canBeNullField)
@@ -79,6 +110,7 @@ ValidatedProperty::ValidatedProperty(QObject *parent, QValidator *validator, int
         QObject::connect(sharedTimer, &QTimer::timeout, &ValidatedProperty::ageAll);
         sharedTimer->start(validityTickMs);
     }
+    setValidator(validator);
     joinAgeing();
 }
 
@@ -183,8 +215,58 @@ QValidator *ValidatedProperty::ownValidator()
         return validator;
     }
     copy->setLocale(validator->locale());
-    validator = copy;
+    setValidator(copy);
     return validator;
+}
+
+void ValidatedProperty::setValidator(QValidator *newValidator)
+{
+    validator = newValidator;
+    if (!validator) {
+        validatorKind = ValidatorKind::None;
+    } else if (qobject_cast<FieldRangeValidator *>(validator)) {
+        validatorKind = ValidatorKind::Range;
+    } else if (qobject_cast<FieldPatternValidator *>(validator)) {
+        validatorKind = ValidatorKind::Pattern;
+    } else if (auto *real = qobject_cast<QDoubleValidator *>(validator)) {
+        validatorKind = readsPlainNumbers(real) ? ValidatorKind::Real : ValidatorKind::Other;
+    } else {
+        validatorKind = ValidatorKind::Other;
+    }
+}
+
+bool ValidatedProperty::acceptsText(QStringView text) const
+{
+    switch (validatorKind) {
+    case ValidatorKind::None:
+        return true;
+    case ValidatorKind::Range:
+        if (static_cast<const FieldRangeValidator *>(validator)->acceptsPlainNumber(text))
+            return true;
+        break;
+    case ValidatorKind::Pattern:
+        if (static_cast<const FieldPatternValidator *>(validator)->acceptsLetter(text))
+            return true;
+        break;
+    case ValidatorKind::Real: {
+        // For a plain number QDoubleValidator answers Acceptable exactly when
+        // the value lies in the range, and never for a minus sign when the
+        // range has no negative values. Its decimals limit is checked by Qt.
+        const auto *real = static_cast<const QDoubleValidator *>(validator);
+        double number = 0;
+        if (real->decimals() >= text.size() && PlainNumber::toDouble(text, number)) {
+            if (real->bottom() >= 0 && text.startsWith(QLatin1Char('-')))
+                return false;
+            return number >= real->bottom() && number <= real->top();
+        }
+        break;
+    }
+    case ValidatorKind::Other:
+        break;
+    }
+    QString checked = text.toString();
+    int position = 0;
+    return validator->validate(checked, position) == QValidator::Acceptable;
 }
 
 bool ValidatedProperty::isSameKind(const ValidatedProperty *other) const
@@ -240,19 +322,15 @@ void ValidatedProperty::copyFrom(const ValidatedProperty *other)
     emit valueChanged();
 }
 
-template <typename T> int ValidatedProperty::setValueFromText(const QString &text, T &value)
+template <typename T> int ValidatedProperty::setValueFromText(QStringView text, T &value)
 {
     const int sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-    if (fixedLength != 0 && text.length() != fixedLength + sign)
+    if (fixedLength != 0 && text.size() != fixedLength + sign)
         return WrongLength;
-    if (maxFieldLength != 0 && text.length() > maxFieldLength + sign)
+    if (maxFieldLength != 0 && text.size() > maxFieldLength + sign)
         return WrongLength;
-    if (validator) {
-        QString checked = text;
-        int position = 0;
-        if (validator->validate(checked, position) != QValidator::Acceptable)
-            return InvalidValue;
-    }
+    if (!acceptsText(text))
+        return InvalidValue;
     // A text that is no number is refused like any other invalid value,
     // leaving the field as it was.
     T converted;
@@ -263,6 +341,6 @@ template <typename T> int ValidatedProperty::setValueFromText(const QString &tex
     return Stored;
 }
 
-template int ValidatedProperty::setValueFromText<QString>(const QString &, QString &);
-template int ValidatedProperty::setValueFromText<int>(const QString &, int &);
-template int ValidatedProperty::setValueFromText<double>(const QString &, double &);
+template int ValidatedProperty::setValueFromText<QString>(QStringView, QString &);
+template int ValidatedProperty::setValueFromText<int>(QStringView, int &);
+template int ValidatedProperty::setValueFromText<double>(QStringView, double &);

@@ -3,8 +3,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
+class NmeaFieldLayout;
 class QTimer;
 class QValidator;
 
@@ -13,12 +15,19 @@ class QValidator;
 // text and check received field text.
 //
 // Every field value ages on the one process-wide 1000 ms validity timer. A
-// sentence creates and deletes a dozen field values, so they do not each hold
+// message creates a dozen field values, so they do not each hold
 // a signal connection to the timer: the timer's one connection walks the list
 // of live field values, which each joins and leaves in constant time.
+//
+// The field values of a sentence message belong to the message without being
+// its QObject children (nothing walks a message's children, and the child
+// bookkeeping costs more than the parsing); those of a navigation store are
+// its children, because the stores are walked.
 class ValidatedProperty : public QObject
 {
     Q_OBJECT
+    // Brings a field value back to what its metadata makes of a new one.
+    friend class NmeaFieldLayout;
 
 public:
     // Result codes of fromString.
@@ -45,7 +54,10 @@ public:
     virtual QVariant toVariant() const;
     virtual int fromVariant(const QVariant &variant);
     virtual QString toString() const = 0;
-    virtual int fromString(const QString &text) = 0;
+    int fromString(const QString &text) { return fromText(text); }
+    // The same for a piece of a longer text, as a received sentence hands
+    // out its fields: only a field that keeps its text copies it.
+    virtual int fromText(QStringView text) = 0;
 
     // The shared validity timer, or null while no field value exists yet.
     static QTimer *validityTimer();
@@ -63,7 +75,7 @@ protected slots:
 protected:
     // Checks field text against the length rules and the validator, converts it
     // and stores it in value. A refused text changes nothing.
-    template <typename T> int setValueFromText(const QString &text, T &value);
+    template <typename T> int setValueFromText(QStringView text, T &value);
     bool isSameKind(const ValidatedProperty *other) const;
     // Copies the value of another field value of the same kind.
     virtual void takeValueFrom(const ValidatedProperty *other) = 0;
@@ -79,13 +91,20 @@ protected:
     int validityLimit;
 
 private:
+    // The validators whose answers for plain texts are known here, so that
+    // such a text needs no QString copy and no locale parsing.
+    enum class ValidatorKind { None, Range, Pattern, Real, Other };
+
     // The validator is shared by every field built from the same metadata; a
     // field that must change it gets one of its own first.
     QValidator *ownValidator();
+    void setValidator(QValidator *newValidator);
+    bool acceptsText(QStringView text) const;
     void joinAgeing();
     void leaveAgeing();
     static void ageAll();
 
+    ValidatorKind validatorKind = ValidatorKind::None;
     ValidatedProperty *ageingPrevious = nullptr;
     ValidatedProperty *ageingNext = nullptr;
 };

@@ -22,7 +22,7 @@ QString ValidatedStringProperty::toString() const
     return valid ? value : nullText();
 }
 
-int ValidatedStringProperty::fromString(const QString &text)
+int ValidatedStringProperty::fromText(QStringView text)
 {
     if (text.isEmpty())
         return canBeNullField ? EmptyAllowed : InvalidValue;

@@ -7,6 +7,7 @@
 class ValidatedStringProperty : public ValidatedProperty
 {
     Q_OBJECT
+    friend class NmeaFieldLayout;
 
 public:
     ValidatedStringProperty(QObject *parent, QValidator *validator, int fixedLength,
@@ -16,7 +17,7 @@ public:
     void setValue(const QString &newValue);
 
     QString toString() const override;
-    int fromString(const QString &text) override;
+    int fromText(QStringView text) override;
 
 protected:
     void takeValueFrom(const ValidatedProperty *other) override;

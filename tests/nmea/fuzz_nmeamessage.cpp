@@ -1,6 +1,10 @@
 // Fuzzes the sentence check and the field parsing of every message class:
-// any byte string must give result codes, never a crash or a bad read.
+// any byte string must give result codes, never a crash or a bad read. A
+// message of the intake's pool, used again for every input, must answer
+// exactly as a new message does.
 #include "nmea/nmeamessage.h"
+#include "nmea/nmeamessagepool.h"
+#include "nmea/validatedproperty.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -11,6 +15,23 @@
 namespace {
 
 QCoreApplication *application = nullptr;
+NmeaMessagePool *pool = nullptr;
+
+bool sameFields(const NmeaMessage *fresh, const NmeaMessage *reused)
+{
+    const QVector<ValidatedProperty *> &freshFields = fresh->fields();
+    const QVector<ValidatedProperty *> &reusedFields = reused->fields();
+    if (freshFields.size() != reusedFields.size())
+        return false;
+    for (int index = 0; index < freshFields.size(); ++index) {
+        const ValidatedProperty *one = freshFields.at(index);
+        const ValidatedProperty *other = reusedFields.at(index);
+        if (one->isValid() != other->isValid() || one->isSafe() != other->isSafe()
+            || one->toVariant() != other->toVariant())
+            return false;
+    }
+    return true;
+}
 
 void parseWithEveryClass(const QString &parameters)
 {
@@ -24,7 +45,12 @@ void parseWithEveryClass(const QString &parameters)
             const int result = message->deserializeParamaters(parameters);
             if (result != 0 && result != 4 && result != 6)
                 __builtin_trap();
-            if (message->buildSentence().isEmpty())
+            const QString sentence = message->buildSentence();
+            if (sentence.isEmpty())
+                __builtin_trap();
+            const NmeaMessagePool::Lease reused = pool->take(talker, entry.key());
+            if (reused->deserializeParamaters(parameters) != result
+                || reused->buildSentence() != sentence || !sameFields(message, reused.get()))
                 __builtin_trap();
             delete message;
         }
@@ -36,6 +62,7 @@ void parseWithEveryClass(const QString &parameters)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     application = new QCoreApplication(*argc, *argv);
+    pool = new NmeaMessagePool;
     // Every refused field writes a debug line; keep the run quiet.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     return 0;

@@ -380,13 +380,15 @@ void TstNmeaMessage::everyClassMetadata()
                 const QVariant held = meta->property(index).read(message.data());
                 QVERIFY2(held.value<ValidatedProperty *>() == message->fields().at(index - first),
                     meta->property(index).name());
-                QCOMPARE(message->fields().at(index - first)->parent(), message.data());
+                // Owned by the message, not its QObject children.
+                QCOMPARE(message->fields().at(index - first)->parent(), nullptr);
             }
             QCOMPARE(validateSentence(message->buildSentence()), 0);
             ++classes;
         }
     }
     QCOMPARE(classes, 66);
+    // Every field value went with its message.
     QCOMPARE(ValidatedProperty::ageingFieldCount(), before);
 }
 
