@@ -15,7 +15,8 @@
 #include "nmea/nmeamessage.h"
 
 #include <QDebug>
-#include <QVector>
+#include <utility>
+#include <vector>
 
 namespace {
 // Monitor statuses of received sentences.
@@ -125,8 +126,8 @@ void ExternalNmeaController::handleReceivedNmeaList(NmeaGroupInfo nmea_group_inf
 
     // First pass: every sentence is checked and parsed before any is handled.
     const QStringList sentences = nmea_group_info.sentences();
-    QVector<ParsedSentence> parsed;
-    parsed.reserve(sentences.size());
+    std::vector<ParsedSentence> parsed;
+    parsed.reserve(size_t(sentences.size()));
     bool failed = false;
     for (const QString &sentence : sentences) {
         const QString rawText = rawSentenceText(sentence);
@@ -155,7 +156,9 @@ void ExternalNmeaController::handleReceivedNmeaList(NmeaGroupInfo nmea_group_inf
         QString sentenceId;
         if (!splitAddress(comma < 0 ? body : body.left(comma), talker, sentenceId))
             continue;
-        NmeaMessage *message = createMessage(talker, sentenceId);
+        // One message per address is used again for every sentence; it is
+        // handed back when the group has been handled.
+        NmeaMessagePool::Lease message = messagePool.take(talker, sentenceId);
         if (!message) {
             recordIfMonitored(rawText, statusNotHandled, port);
             continue;
@@ -167,26 +170,25 @@ void ExternalNmeaController::handleReceivedNmeaList(NmeaGroupInfo nmea_group_inf
         message->setXTag(nmea_group_info.xTag());
         message->setZTag(nmea_group_info.zTag());
         if (result != NmeaMessage::ParseOk) {
-            delete message;
             reportError(result, port, rawText);
             failed = true;
             continue;
         }
-        parsed.append({ message, rawText });
         // Heartbeats count even when another sentence spoils the group.
         if (sentenceId == QLatin1String("HBT"))
-            reportHeartbeat(message);
+            reportHeartbeat(message.get());
+        parsed.push_back({ std::move(message), rawText });
     }
 
     // Second pass, only for a group without a bad sentence.
     if (!failed) {
-        for (const ParsedSentence &sentence : qAsConst(parsed)) {
+        for (const ParsedSentence &sentence : parsed) {
             bool skip = false;
             const int status = handleMessage(sentence, port, skip);
             if (skip)
                 continue;
             recordIfMonitored(sentence.rawText, status, port);
-            if (isOwnPortInputForJunctionBox(port, sentence.message))
+            if (isOwnPortInputForJunctionBox(port, sentence.message.get()))
                 forwardingController->addCuPortMessage(sentence.rawText, port, false);
             if (CommunicationsLogging *logging = CommunicationsLogging::instance())
                 logging->inputMessagesLogger()->logMessageToFile(port, sentence.rawText);
@@ -197,8 +199,6 @@ void ExternalNmeaController::handleReceivedNmeaList(NmeaGroupInfo nmea_group_inf
         forwardingController->flushInformationBuffer();
         forwardingController->flushCuPortBuffer(port);
     }
-    for (const ParsedSentence &sentence : qAsConst(parsed))
-        delete sentence.message;
 }
 
 bool ExternalNmeaController::isOwnPortInputForJunctionBox(
@@ -213,7 +213,7 @@ bool ExternalNmeaController::isOwnPortInputForJunctionBox(
 
 int ExternalNmeaController::handleMessage(const ParsedSentence &parsed, Port port, bool &skip)
 {
-    NmeaMessage *message = parsed.message;
+    NmeaMessage *message = parsed.message.get();
     NmeaHandler *handler = handlers()->findHandler(message->getTalker(), message->getSentenceId());
     if (SystemInformation::instance().isSoftwareJB) {
         const TmpPortsSetupAdapter *adapter = NmeaHandler::getPortsSetupAdapter();

@@ -3,6 +3,7 @@
 
 #include "datamodel/nmeagroupinfo.h"
 #include "datamodel/port.h"
+#include "nmea/nmeamessagepool.h"
 
 #include <QObject>
 #include <QString>
@@ -44,7 +45,7 @@ private:
     // arrived as.
     struct ParsedSentence
     {
-        NmeaMessage *message;
+        NmeaMessagePool::Lease message;
         QString rawText;
     };
 
@@ -59,6 +60,7 @@ private:
     CommunicationForwardingController *forwardingController = nullptr;
     SerialSensorCommunication *serialSensor = nullptr;
     const NmeaHandlerContainer *handlerContainer = nullptr;
+    NmeaMessagePool messagePool;
 };
 
 #endif // EXTERNALNMEACONTROLLER_H

@@ -112,6 +112,7 @@ private slots:
     void sentences();
     void strayCharactersAreRemovedBeforeTheCheck();
     void statusesOfHandledSentences();
+    void receivedMessagesAreUsedAgain();
     void ownPortInputTravelsToTheJunctionBox();
     void sensorSeesItsPortFirst();
     void forwardedPortsAreSentOnAndHandled();
@@ -292,6 +293,29 @@ void TstExternalNmeaController::statusesOfHandledSentences()
     // after handling.
     QCOMPARE(intake.monitored().mid(2), QList<QString>({ "$SDXYZ", "$SDDPT" }));
     QCOMPARE(intake.statuses().mid(2), QList<int>({ 1, 0 }));
+}
+
+void TstExternalNmeaController::receivedMessagesAreUsedAgain()
+{
+    Intake intake;
+    const QString second = completeSentence("SDDPT,3.0,,");
+    intake.controller.handleReceivedNmeaList(
+        NmeaGroupInfo("SD0108", QStringList(), { dpt }, UDP, OrdinaryNmea));
+    intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ second }, Serial_2));
+    // Two sentences of one address in one group: the first is still being
+    // handled when the second is parsed, so each has its own message.
+    intake.controller.handleReceivedNmeaList(NmeaGroupInfo({ dpt, second }, Serial_1));
+
+    const vgrtest::RecordingHandler *handler = intake.registry.recorder("DPT");
+    const QList<const void *> objects = handler->messageObjects();
+    QCOMPARE(objects.size(), 4);
+    QCOMPARE(objects.at(1), objects.at(0));
+    QCOMPARE(objects.at(2), objects.at(0));
+    QVERIFY(objects.at(3) != objects.at(2));
+    // Nothing of an earlier sentence is left in a message used again: the
+    // empty fields of the second sentence stay empty.
+    QCOMPARE(handler->rebuilt(), QStringList({ dpt, second, dpt, second }));
+    QCOMPARE(handler->lastSource(), QString("Serial_1 "));
 }
 
 void TstExternalNmeaController::ownPortInputTravelsToTheJunctionBox()

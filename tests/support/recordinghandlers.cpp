@@ -17,6 +17,8 @@ void RecordingHandler::handle(NmeaMessage *received)
 {
     log->append((proprietary ? proprietaryTalker : QString()) + received->getSentenceId());
     source = received->getSourcePort() + QLatin1Char(' ') + received->getSourceSfi();
+    sentences.append(received->buildSentence());
+    objects.append(received);
     messageValid = !judgedInvalid;
 }
 

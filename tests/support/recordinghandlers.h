@@ -25,11 +25,17 @@ public:
     void setJudgedInvalid(bool invalid) { judgedInvalid = invalid; }
     // The source port and source SFI of the last message handled.
     QString lastSource() const { return source; }
+    // Each message handled, rebuilt as a sentence, and which object it was
+    // (compared only, never used after its call).
+    QStringList rebuilt() const { return sentences; }
+    QList<const void *> messageObjects() const { return objects; }
 
 private:
     std::shared_ptr<QStringList> log;
     bool judgedInvalid = false;
     QString source;
+    QStringList sentences;
+    QList<const void *> objects;
 };
 
 // A registry of recording handlers, for controllers under test while the
