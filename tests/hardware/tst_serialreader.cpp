@@ -3,6 +3,7 @@
 #include "hardware/serialreader.h"
 
 #include "ptypair.h"
+#include "serialportsfixture.h"
 #include "vgrtestmain.h"
 
 #include <memory>
@@ -31,21 +32,7 @@ private:
     // A reader opened on the slave of the pty.
     std::unique_ptr<SerialReader> openReader(
         PtyPair &pty, int portNumber = 0, int direction = SerialReader::ReadWrite);
-    // Writes one chunk and waits until the reader's device has taken it in.
-    void writeChunk(PtyPair &pty, SerialReader &reader, const QByteArray &chunk);
-    // Creates the board's ports, which map to no device here: every port is
-    // tried, in index order, even after a failure, and each failure logged.
-    bool createBoardPorts(NmeaPorts &ports);
 };
-
-bool TstSerialReader::createBoardPorts(NmeaPorts &ports)
-{
-    for (const char *name : { "ttyS3", "ttyS1", "ttyS2" }) {
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QString("About to open port: ") + name));
-        QTest::ignoreMessage(QtDebugMsg, qPrintable(QString("Error opening port: ") + name));
-    }
-    return ports.createPorts();
-}
 
 std::unique_ptr<SerialReader> TstSerialReader::openReader(
     PtyPair &pty, int portNumber, int direction)
@@ -56,13 +43,6 @@ std::unique_ptr<SerialReader> TstSerialReader::openReader(
     if (!reader->openPort())
         return nullptr;
     return reader;
-}
-
-void TstSerialReader::writeChunk(PtyPair &pty, SerialReader &reader, const QByteArray &chunk)
-{
-    QSignalSpy taken(reader.device(), &SerialDevice::readyRead);
-    QVERIFY(pty.write(chunk));
-    QVERIFY(taken.wait(2000));
 }
 
 void TstSerialReader::lineAssembly_data()
@@ -129,7 +109,7 @@ void TstSerialReader::lineAssembly()
     QSignalSpy received(reader.get(), &SerialReader::lineReceived);
 
     for (const QByteArray &chunk : qAsConst(chunks))
-        writeChunk(pty, *reader, chunk);
+        QVERIFY(SerialPortsFixture::writeChunk(pty, *reader, chunk));
 
     QStringList got;
     for (const QList<QVariant> &arguments : qAsConst(received)) {
@@ -146,9 +126,9 @@ void TstSerialReader::suppressedLinesAreNotEmitted()
     QVERIFY(reader);
     QSignalSpy received(reader.get(), &SerialReader::lineReceived);
     reader->setLineEmissionEnabled(false);
-    writeChunk(pty, *reader, "$GPZDA,1\r\n");
+    QVERIFY(SerialPortsFixture::writeChunk(pty, *reader, "$GPZDA,1\r\n"));
     reader->setLineEmissionEnabled(true);
-    writeChunk(pty, *reader, "$GPZDA,2\r\n");
+    QVERIFY(SerialPortsFixture::writeChunk(pty, *reader, "$GPZDA,2\r\n"));
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.at(0).at(0).toString(), QString("$GPZDA,2\r\n"));
 }
@@ -198,7 +178,7 @@ void TstSerialReader::linesArriveAfterBaudRateChange()
     QVERIFY(reader);
     QSignalSpy received(reader.get(), &SerialReader::lineReceived);
     reader->setBaudRate(115200);
-    writeChunk(pty, *reader, "$GPZDA,1\r\n");
+    QVERIFY(SerialPortsFixture::writeChunk(pty, *reader, "$GPZDA,1\r\n"));
     QCOMPARE(received.size(), 1);
     QCOMPARE(reader->sendMessage("$SDDPT,1\r\n"), 10);
     QCOMPARE(pty.read(10), QByteArray("$SDDPT,1\r\n"));
@@ -246,7 +226,7 @@ void TstSerialReader::readerByIndex()
     QFETCH(QString, name);
     QFETCH(int, direction);
     NmeaPorts ports;
-    QVERIFY(!createBoardPorts(ports));
+    QVERIFY(!SerialPortsFixture::createBoardPorts(ports));
     if (direction < 0)
         QTest::ignoreMessage(QtDebugMsg, "Wrong index/name of NMEA port!!!");
     SerialReader *reader = ports.reader(index);
@@ -264,7 +244,7 @@ void TstSerialReader::readerByIndex()
 void TstSerialReader::boardPortsDoNotOpenInThisBuild()
 {
     NmeaPorts ports;
-    QVERIFY(!createBoardPorts(ports));
+    QVERIFY(!SerialPortsFixture::createBoardPorts(ports));
     QCOMPARE(ports.readers().size(), 3);
     QVERIFY(!ports.reader(0)->device()->isOpen());
     QCOMPARE(ports.reader(0)->sendMessage("$SDDPT,1\r\n"), -1);
