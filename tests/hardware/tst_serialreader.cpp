@@ -18,6 +18,7 @@ private slots:
     void lineAssembly_data();
     void lineAssembly();
     void suppressedLinesAreNotEmitted();
+    void pollingReaderReadsOnlyWhenInvoked();
     void baudRateIndex_data();
     void baudRateIndex();
     void unsupportedBaudRateChangesNothing();
@@ -131,6 +132,30 @@ void TstSerialReader::suppressedLinesAreNotEmitted()
     QVERIFY(SerialPortsFixture::writeChunk(pty, *reader, "$GPZDA,2\r\n"));
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.at(0).at(0).toString(), QString("$GPZDA,2\r\n"));
+}
+
+void TstSerialReader::pollingReaderReadsOnlyWhenInvoked()
+{
+    PtyPair pty;
+    auto *reader = new SerialReader(pty.slavePath(), 1, SerialReader::ReadOnly, 4800);
+    reader->setQueryMode(0);
+    QVERIFY(reader->openPort());
+    QThread *pollingThread = reader->thread();
+    QVERIFY(pollingThread != QThread::currentThread());
+    QVERIFY(pollingThread->isRunning());
+    QSignalSpy received(reader, &SerialReader::lineReceived);
+
+    QVERIFY(pty.write("$GPZDA,1\r\n"));
+    QTest::qWait(50);
+    QVERIFY(received.isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(reader, "readAllLines", Qt::BlockingQueuedConnection));
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.at(0).at(0).toString(), QString("$GPZDA,1\r\n"));
+
+    // Destroying a polling reader stops the shared thread.
+    QVERIFY(QMetaObject::invokeMethod(
+        reader, [reader] { delete reader; }, Qt::BlockingQueuedConnection));
+    QVERIFY(pollingThread->wait(2000));
 }
 
 void TstSerialReader::baudRateIndex_data()
