@@ -25,6 +25,7 @@ private slots:
     void linesArriveAfterBaudRateChange();
     void sendMessageWritesTheTextAsItStands();
     void sendMessageWithoutWritableDevice();
+    void rs485FlagReachesTheDevice();
     void readerByIndex_data();
     void readerByIndex();
     void boardPortsDoNotOpenInThisBuild();
@@ -231,6 +232,18 @@ void TstSerialReader::sendMessageWithoutWritableDevice()
     QVERIFY(readOnly->device()->isOpen());
     QCOMPARE(readOnly->sendMessage("$SDDPT,1\r\n"), -1);
     QCOMPARE(pty.read(1, 200), QByteArray());
+}
+
+void TstSerialReader::rs485FlagReachesTheDevice()
+{
+    PtyPair pty;
+    SerialReader reader(pty.slavePath(), 2, SerialReader::ReadWrite, 115200);
+    reader.setUseRs485(true);
+    QVERIFY(reader.openPort());
+    QVERIFY(reader.device()->useRs485());
+    reader.setUseRs485(false);
+    QVERIFY(!reader.device()->useRs485());
+    QCOMPARE(pty.baudRate(), 115200);
 }
 
 void TstSerialReader::readerByIndex_data()
