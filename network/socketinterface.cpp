@@ -393,7 +393,9 @@ void socketInterface::checkForJammedSockets()
     checkSocket(binaryLocalSocket, jammedBinary, "######## B", true);
     if (binarySocketForWindowsLogging)
         checkSocket(binarySocketForWindowsLogging, jammedBinaryLogging, "######## BW", true);
-    if (alertOverUdpSocket)
+    // A detached alert socket hears the NMEA group's traffic, which the NMEA
+    // socket reads already.
+    if (alertOverUdpSocket && !alertSocketDetached)
         checkSocket(alertOverUdpSocket, jammedAlert, nullptr, false);
 }
 

@@ -174,7 +174,8 @@ void Udp61162450Controller::setMulticastInterfaces()
         nmeaLocalSocket->setMulticastInterface(local);
     if (binarySocketForWindowsLogging)
         binarySocketForWindowsLogging->setMulticastInterface(network);
-    if (alertOverUdpSocket)
+    // The alert socket is bound only once its group is set.
+    if (alertOverUdpSocket && alertOverUdpSocket->state() == QAbstractSocket::BoundState)
         alertOverUdpSocket->setMulticastInterface(network);
 }
 
