@@ -52,10 +52,14 @@ bool NmeaInputBuffer::isRepeat(const QString &groupKey, const QString &sourceSfi
 // that already has one of the datagram's sentence numbers is a group whose
 // rest was lost and whose identifier the sender has since used again: it can
 // never be completed correctly and would only mix old sentences into the new
-// record, so it gives way to the new group.
+// record, so it gives way to the new group. A datagram without "g:" is a
+// group of its own.
 int NmeaInputBuffer::findOrCreateGroup(const UdpDatagramRecord &record, const QString &sourceSfi)
 {
-    for (int index : findGroupIndexesMatchingGroupKey(record.groupKey())) {
+    const QVector<int> candidates = record.hasGroupTag()
+        ? findGroupIndexesMatchingGroupKey(record.groupKey())
+        : QVector<int>();
+    for (int index : candidates) {
         const UdpNmeaGroup &group = groups.at(index);
         if (group.sourceSfi() != sourceSfi || group.isDelivered())
             continue;

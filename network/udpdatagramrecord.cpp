@@ -28,6 +28,7 @@ UdpDatagramRecord::UdpDatagramRecord(const QByteArray &datagram, const QStringLi
     : bytes(datagram)
     , key(UdpParserClass::getGroupLineKey(datagram))
     , settingsDatagram(datagram.contains("t:pzvqsetup"))
+    , groupTag(UdpParserClass::getTagBlock(datagram).contains(QLatin1String("g:")))
     , awaiting(awaitingSfis)
 {
     valid = key.split(QLatin1Char('-')).size() >= groupKeyParts

@@ -35,6 +35,9 @@ public:
     bool isAcknowledged() const { return acknowledged; }
     bool isSettingsDatagram() const { return settingsDatagram; }
     bool isValid() const { return valid; }
+    // False for a datagram without "g:": it is a group of its own, complete
+    // with the sentences it carries.
+    bool hasGroupTag() const { return groupTag; }
     bool isInternalInterface() const { return internalInterface; }
     void setInternalInterface(bool internal) { internalInterface = internal; }
     void setInternalCommunication(bool internal) { internalCommunication = internal; }
@@ -47,6 +50,7 @@ private:
     bool internalCommunication = true;
     bool internalInterface = true;
     bool valid = true;
+    bool groupTag = false;
     int ticks = -1;
     QStringList awaiting;
 };

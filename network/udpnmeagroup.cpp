@@ -27,6 +27,10 @@ int UdpNmeaGroup::addDatagram(const UdpDatagramRecord &record)
     records.append(record);
     const int count = record.sentenceCount();
     received += count;
+    // A datagram without "g:" holds its whole group; one without sentences
+    // completes nothing.
+    if (!record.hasGroupTag())
+        expected = received > 0 ? received : -1;
     if (received == expected && !source.isEmpty())
         complete = true;
     return count;

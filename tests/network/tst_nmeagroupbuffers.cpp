@@ -26,6 +26,7 @@ private slots:
     void staleGroupGivesWayToNext();
     void incompleteGroupTimesOut();
     void datagramWithoutSentences();
+    void datagramWithoutGroupIsItsOwnGroup();
     void recordValidity_data();
     void recordValidity();
 
@@ -236,6 +237,34 @@ void TstNmeaGroupBuffers::datagramWithoutSentences()
     QCOMPARE(logged.at(0).at(1).toString(), QString("UdPbC"));
     tick(buffer, 22);
     QCOMPARE(buffer.getGroupCount(), 0);
+}
+
+// Other equipment sends several sentences in one datagram without "g:".
+void TstNmeaGroupBuffers::datagramWithoutGroupIsItsOwnGroup()
+{
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    QByteArray eight = header();
+    QStringList bodies;
+    for (int n = 881; n <= 888; ++n) {
+        bodies.append(QString("GPGSV,%1").arg(n));
+        eight += line(QString("s:GP0001,n:%1").arg(n), sentence(bodies.last()));
+    }
+    const UdpDatagramRecord single = record("s:GP0001,n:889", "GPZDA,1");
+    buffer.addDatagram(UdpDatagramRecord(eight, {}));
+    buffer.addDatagram(UdpDatagramRecord(eight, {}));
+    buffer.addDatagram(single);
+    QCOMPARE(parse.count(), 2);
+    QCOMPARE(parse.at(0).at(0).value<NmeaGroupInfo>().sentences(), sentences(bodies));
+    QCOMPARE(parse.at(0).at(0).value<NmeaGroupInfo>().sourceSfi(), QString("GP0001"));
+    QCOMPARE(parse.at(1).at(0).value<NmeaGroupInfo>().sentences(), sentences({ "GPZDA,1" }));
+    buffer.addDatagram(single);
+    QCOMPARE(parse.count(), 2);
+    // A group with "g:" and the same key keeps its rules: it waits for its rest.
+    buffer.addDatagram(record("g:1-2-1,s:GP0001,n:890", "GPTXT,1"));
+    QCOMPARE(parse.count(), 2);
+    buffer.addDatagram(record("g:2-2-1,s:GP0001,n:891", "GPTXT,2"));
+    QCOMPARE(parse.count(), 3);
 }
 
 void TstNmeaGroupBuffers::recordValidity_data()
