@@ -1,0 +1,8 @@
+#include "nmea/handleralf.h"
+
+HandlerAlf::HandlerAlf(QObject *dataObject, const QString &sentenceId, bool periodic,
+    QObject *parent, bool proprietary, bool relayToUdp, bool noTalker)
+    : NmeaHandler(dataObject, sentenceId, periodic, parent, proprietary, relayToUdp, noTalker)
+{
+    setForwardsReceived(true);
+}

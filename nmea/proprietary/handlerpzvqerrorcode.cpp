@@ -1,0 +1,10 @@
+#include "nmea/proprietary/handlerpzvqerrorcode.h"
+
+#include "datamodel/port.h"
+
+HandlerPzvqErrorcode::HandlerPzvqErrorcode(QObject *dataObject, const QString &sentenceId,
+    bool periodic, QObject *parent, bool proprietary, bool relayToUdp, bool noTalker)
+    : NmeaHandler(dataObject, sentenceId, periodic, parent, proprietary, relayToUdp, noTalker)
+{
+    addOwnPort(UDP);
+}

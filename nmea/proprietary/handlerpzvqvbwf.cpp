@@ -1,0 +1,29 @@
+#include "nmea/proprietary/handlerpzvqvbwf.h"
+
+#include "nmea/nmeadata.h"
+#include "nmea/proprietary/handlerpzvqvbwx.h"
+#include "nmea/proprietary/msgpzvqvbwf.h"
+
+HandlerPzvqVbwf::HandlerPzvqVbwf(QObject *dataObject, const QString &sentenceId, bool periodic,
+    QObject *parent, bool proprietary, bool relayToUdp, bool noTalker)
+    : NmeaHandler(dataObject, sentenceId, periodic, parent, proprietary, relayToUdp, noTalker)
+{ }
+
+void HandlerPzvqVbwf::handle(NmeaMessage *received)
+{
+    auto *vbwf = qobject_cast<MsgPzvqVbwf *>(received);
+    if (!vbwf) {
+        messageValid = false;
+        return;
+    }
+    HandlerPzvqVbwx::invalidateUnconfirmedSpeeds(vbwf);
+    messageValid = vbwf->StatusWaterSpeed()->getValue() != QLatin1String("V");
+    auto *store = qobject_cast<NmeaData *>(dataObject);
+    if (store)
+        emit store->vbwfReceived(messageValid);
+    storeMessageFields(received);
+    if (store && !messageValid) {
+        store->LongitudinalWaterSpeed()->setValid(false);
+        store->TransverseWaterSpeed()->setValid(false);
+    }
+}
