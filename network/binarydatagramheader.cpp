@@ -21,8 +21,6 @@ constexpr int channelOffset = 37;
 // The part of the header that is the same in every datagram of an image.
 constexpr int commonLength = 28;
 
-const QString everyUnit = QStringLiteral("XXXXXX");
-
 // Left-aligned in its field, filled with zero bytes; a longer text is cut so
 // that the fields after it keep their offsets.
 QByteArray textField(const QString &text, int width)
@@ -30,6 +28,8 @@ QByteArray textField(const QString &text, int width)
     return text.toLatin1().leftJustified(width, '\0', true);
 }
 } // namespace
+
+const QString BinaryDatagramHeader::everyUnit = QStringLiteral("XXXXXX");
 
 BinaryDatagramHeader::BinaryDatagramHeader(qint32 blockId, qint32 maxSequenceNumber,
     const QString &sourceSfi, int channel, int device, const QString &destinationSfi,

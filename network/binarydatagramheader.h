@@ -64,6 +64,8 @@ public:
     static bool isValidSfi(const QString &sfi);
     // "XXXXXX" (every unit) or an SFI.
     static bool isValidDestinationSfi(const QString &sfi);
+    // The destination of an image meant for every unit.
+    static const QString everyUnit;
 
 private:
     qint32 block = 0;

@@ -1,6 +1,7 @@
 #include "network/binarytransmissioncontroller.h"
 
 #include "core/systeminformation.h"
+#include "network/binarydatagramheader.h"
 #include "network/binaryinputbuffer.h"
 #include "network/binaryoutputbuffer.h"
 #include "network/listofsfisonnetwork.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int tickIntervalMs = 1000;
 constexpr int device = 1;
 constexpr int firstMaxSequenceNumber = 1;
-const QString everyUnit = QStringLiteral("XXXXXX");
 const QString withoutAcknowledgement = QStringLiteral("RaUdP");
 } // namespace
 
@@ -53,11 +53,13 @@ void BinaryTransmissionController::packBinaryMessageForSending(
 {
     const ListOfSfisOnNetwork *sfis = ListOfSfisOnNetwork::instance();
     const BinaryImage image(imageBlock, blockId, sfis->getInternalLocalSfi(), channel, device,
-        informationAndStatus, everyUnit, firstMaxSequenceNumber, withoutAcknowledgement);
+        informationAndStatus, BinaryDatagramHeader::everyUnit, firstMaxSequenceNumber,
+        withoutAcknowledgement);
     emit sendDatagrams(image.segments(), true);
     if (SystemInformation::instance().isVgr100 && sfis->isExternalDisplayConnected()) {
         const BinaryImage logged(imageBlock, blockId, sfis->getLocalSfi(), channel, device,
-            informationAndStatus, everyUnit, firstMaxSequenceNumber, withoutAcknowledgement);
+            informationAndStatus, BinaryDatagramHeader::everyUnit, firstMaxSequenceNumber,
+            withoutAcknowledgement);
         emit sendDatagrams(logged.segments(), false);
     }
     nextBlockId();
