@@ -391,7 +391,10 @@ void TstUdpParserClass::truncatedDatagrams_data()
     QTest::newRow("ack star before") << QByteArray("UdPbC\0\\*\\t:pzvqack1-1", 21);
     QTest::newRow("codes at the end") << QByteArray("UdPbC\0\\x:\\s:", 12);
     QTest::newRow("only backslashes") << QByteArray("\\\\\\\\\\\\");
-    QTest::newRow("NUL inside tag") << QByteArray("UdPbC\0\\s:AB\0001,n:3*00\\$A\r\n", 27);
+    // Two literals, so that the NUL is not read as the octal escape "\000"
+    // followed by "1"; the length comes from the array itself.
+    static const char nulInsideTag[] = "UdPbC\0\\s:AB\0" "0001,n:3*00\\$A\r\n";
+    QTest::newRow("NUL inside tag") << QByteArray(nulInsideTag, sizeof nulInsideTag - 1);
 }
 
 void TstUdpParserClass::truncatedDatagrams()
