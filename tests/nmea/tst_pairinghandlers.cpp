@@ -10,7 +10,6 @@
 #include "nmea/proprietary/handlerpzvqpair.h"
 #include "nmea/proprietary/handlerpzvqsfichange.h"
 #include "pairingregistry.h"
-#include "sentencefeed.h"
 
 #include "vgrtestmain.h"
 
@@ -41,11 +40,6 @@ void tick(HandlerPzvqPair *pair, const char *slot, int count)
 {
     for (int step = 0; step < count; ++step)
         QMetaObject::invokeMethod(pair, slot);
-}
-
-void receive(const vgrtest::PairingRegistry &registry, const QString &body)
-{
-    vgrtest::feedSentence(registry, vgrtest::sentence(body), QStringLiteral("UDP"));
 }
 } // namespace
 
@@ -97,6 +91,13 @@ void TstPairingHandlers::handlersSendOnTheNetwork()
         QVERIFY(!handler->isRelayedToUdp());
         QVERIFY(!handler->getDataObject());
     }
+    const QMetaObject &meta = HandlerPzvqPair::staticMetaObject;
+    QStringList methods;
+    for (int index = meta.methodOffset(); index < meta.methodCount(); ++index)
+        methods.append(QString::fromLatin1(meta.method(index).methodSignature()));
+    QCOMPARE(methods,
+        QStringList({ "aboutToSendPairMsg()", "pairedSfiChanged()", "sendPairMessage()",
+            "sendUnpairMessage()" }));
 }
 
 void TstPairingHandlers::changeOfPairedSfiUnpairsAndPairs()
@@ -151,7 +152,7 @@ void TstPairingHandlers::acknowledgementEndsItsOwnRepetition()
     tick(registry.pair(), goingOnSlot, 2);
     vgrtest::SentSentences sent;
 
-    receive(registry, "PZVQSFIACK,SD0110,SD0109,PAIR," + description);
+    registry.receive("PZVQSFIACK,SD0110,SD0109,PAIR," + description);
     tick(registry.pair(), stoppedSlot, 1);
     QCOMPARE(sent.count(), 0);
     tick(registry.pair(), goingOnSlot, 8);
@@ -177,7 +178,7 @@ void TstPairingHandlers::acknowledgementsForOthersChangeNothing()
     vgrtest::PairingRegistry registry;
     displaySetup()->setPairedSFI(QStringLiteral("SD0110"));
     vgrtest::SentSentences sent;
-    receive(registry, acknowledgement);
+    registry.receive(acknowledgement);
     QCOMPARE(sent.count(), 0);
     tick(registry.pair(), "sendPairMessage", 1);
     tick(registry.pair(), "sendUnpairMessage", 1);
@@ -222,8 +223,8 @@ void TstPairingHandlers::displayIgnoresReceivedPair()
     vgrtest::SentSentences sent;
     QSignalSpy records(SerializableClass::signalEmitter(),
         &SignalEmitter::signalSerializedSetupAndDestinationSfis);
-    receive(registry, "PZVQPAIR,SD0120,SD0109,P");
-    receive(registry, "PZVQPAIR,SD0120,SD0109,U");
+    registry.receive("PZVQPAIR,SD0120,SD0109,P");
+    registry.receive("PZVQPAIR,SD0120,SD0109,U");
     QCOMPARE(sent.count(), 0);
     QCOMPARE(records.count(), 0);
     QCOMPARE(sfis->getSfiList(), known);
@@ -247,7 +248,7 @@ void TstPairingHandlers::devStartOfPairedJunctionBoxPairsAgain()
     vgrtest::PairingRegistry registry;
     QSignalSpy announced(displaySetup(), &CU_R207_Setup::PairedSFIChanged);
     vgrtest::SentSentences sent;
-    receive(registry, "PZVQDEVSTART," + started);
+    registry.receive("PZVQDEVSTART," + started);
     QCOMPARE(displaySetup()->PairedSFI(), QString("SD0108"));
     QCOMPARE(announced.count(), pairs ? 1 : 0);
     QCOMPARE(sent.onPort(UDP).count(pairTo0108), pairs ? 1 : 0);
@@ -298,8 +299,8 @@ void TstPairingHandlers::realTimersPaceTheRepeats()
     QVERIFY(clock.elapsed() >= 900);
     QTRY_COMPARE_WITH_TIMEOUT(sent.onPort(UDP).count(sfiChange), 5, 6000);
     QVERIFY(clock.elapsed() >= 3900);
-    receive(registry, "PZVQSFIACK,SD0110,SD0109,PAIR,P");
-    receive(registry, "PZVQSFIACK,SD0108,SD0109,PAIR,U");
+    registry.receive("PZVQSFIACK,SD0110,SD0109,PAIR,P");
+    registry.receive("PZVQSFIACK,SD0108,SD0109,PAIR,U");
     const int pairs = sent.onPort(UDP).count(pairTo0110);
     QTest::qWait(1300);
     QCOMPARE(sent.onPort(UDP).count(sfiChange), 5);
@@ -337,7 +338,7 @@ void TstPairingHandlers::receivedSfiChange()
     const QStringList known = sfis->getSfiList();
     vgrtest::SentSentences sent;
 
-    receive(registry, "PZVQSFICHANGE," + newSfi + "," + oldSfi);
+    registry.receive("PZVQSFICHANGE," + newSfi + "," + oldSfi);
 
     QCOMPARE(sent.count(), 0);
     if (taken) {

@@ -7,16 +7,8 @@
 #include "datamodel/signalemitter.h"
 #include "network/listofsfisonnetwork.h"
 #include "pairingregistry.h"
-#include "sentencefeed.h"
 
 #include "vgrtestmain.h"
-
-namespace {
-void receive(const vgrtest::PairingRegistry &registry, const QString &body)
-{
-    vgrtest::feedSentence(registry, vgrtest::sentence(body), QStringLiteral("UDP"));
-}
-} // namespace
 
 class TstPairingHandlersJb : public QObject
 {
@@ -48,7 +40,7 @@ void TstPairingHandlersJb::pairConnectsAcknowledgesAndSendsSettings()
     vgrtest::SentSentences sent;
 
     QTest::ignoreMessage(QtDebugMsg, "PAIR: P ; SFI: SD0109");
-    receive(registry, "PZVQPAIR,SD0109,SD0108,P");
+    registry.receive("PZVQPAIR,SD0109,SD0108,P");
 
     QCOMPARE(connected.count(), 1);
     QCOMPARE(connected.first().first().toString(), QString("SD0109"));
@@ -71,7 +63,7 @@ void TstPairingHandlersJb::unpairDisconnectsWithoutTransfer()
 
     QTest::ignoreMessage(QtDebugMsg, "PAIR: U ; SFI: SD0109");
     QTest::ignoreMessage(QtDebugMsg, "Disconnect SFI: SD0109");
-    receive(registry, "PZVQPAIR,SD0109,SD0108,U");
+    registry.receive("PZVQPAIR,SD0109,SD0108,U");
 
     QVERIFY(!sfis->getConnectedSfis().contains("SD0109"));
     QVERIFY(!sfis->getConnectedDisplays().contains("SD0109"));
@@ -104,7 +96,7 @@ void TstPairingHandlersJb::pairsNotForThisUnitChangeNothing()
         &SignalEmitter::signalSerializedSetupAndDestinationSfis);
     vgrtest::SentSentences sent;
 
-    receive(registry, pair);
+    registry.receive(pair);
 
     QCOMPARE(sent.count(), 0);
     QCOMPARE(records.count(), 0);

@@ -8,6 +8,7 @@
 #include "nmea/proprietary/handlerpzvqsfichange.h"
 #include "nmea/proprietary/handlerpzvqsfichk.h"
 #include "nmea/proprietary/handlerpzvqsfitkn.h"
+#include "sentencefeed.h"
 
 namespace vgrtest {
 
@@ -53,6 +54,11 @@ HandlerPzvqSfiChange *PairingRegistry::sfiChange() const
 HandlerPzvqDevStart *PairingRegistry::devStart() const
 {
     return filed<HandlerPzvqDevStart>(this, "DEVSTART");
+}
+
+void PairingRegistry::receive(const QString &body) const
+{
+    feedSentence(*this, sentence(body), QStringLiteral("UDP"));
 }
 
 SentSentences::SentSentences()

@@ -25,6 +25,10 @@ public:
     HandlerPzvqSfiAck *sfiAck() const;
     HandlerPzvqSfiChange *sfiChange() const;
     HandlerPzvqDevStart *devStart() const;
+
+    // A sentence body received on the network, checksummed and handed to
+    // its handler the way the receive path does.
+    void receive(const QString &body) const;
 };
 
 // The complete sentences handed to the handlers' relay (instance 1) since
