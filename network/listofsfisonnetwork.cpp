@@ -16,6 +16,20 @@ ListOfSfisOnNetwork *ListOfSfisOnNetwork::instance()
     return registry;
 }
 
+bool ListOfSfisOnNetwork::isWellFormedSfi(const QString &sfi)
+{
+    if (sfi.size() != 6)
+        return false;
+    for (int index = 0; index < 6; ++index) {
+        const char c = sfi.at(index).toLatin1();
+        const bool fits
+            = index < 2 ? (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') : c >= '0' && c <= '9';
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+
 ListOfSfisOnNetwork::ListOfSfisOnNetwork()
 {
     const SystemInformation &system = SystemInformation::instance();

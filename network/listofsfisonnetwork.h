@@ -18,6 +18,9 @@ class ListOfSfisOnNetwork : public QObject
 
 public:
     static ListOfSfisOnNetwork *instance();
+    // Exactly two ASCII letters and four ASCII digits: what an SFI received
+    // in a sentence must be before it may enter the lists.
+    static bool isWellFormedSfi(const QString &sfi);
     void initialize() { }
 
     // Takes the unit's own SFI from the settings object that holds it

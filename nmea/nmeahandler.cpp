@@ -4,6 +4,7 @@
 #include "datamodel/signalemitter.h"
 #include "datamodel/tmpportssetupadapter.h"
 #include "datamodel/validatedobject.h"
+#include "nmea/nmeahandlercontainer.h"
 #include "nmea/nmeamessage.h"
 #include "nmea/validatedproperty.h"
 
@@ -223,6 +224,18 @@ void NmeaHandler::fillMessageFromOutputData(NmeaMessage *toSend)
         if (stored)
             fields.at(index)->assignFrom(stored);
     }
+}
+
+void NmeaHandler::setHandlerContainer(const NmeaHandlerContainer *container)
+{
+    handlerContainer = container;
+}
+
+NmeaHandler *NmeaHandler::partnerHandler(const QString &talker, const QString &sentenceId) const
+{
+    const NmeaHandlerContainer *registry
+        = handlerContainer ? handlerContainer : NmeaHandlerContainer::instance();
+    return registry->findHandler(talker, sentenceId);
 }
 
 bool NmeaHandler::isPortSelected(int port) const

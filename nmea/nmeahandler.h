@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
+class NmeaHandlerContainer;
 class NmeaMessage;
 class SignalEmitter;
 class TmpPortsSetupAdapter;
@@ -82,6 +83,10 @@ public:
     void setRelayedToUdp(bool relayed) { relayToUdp = relayed; }
     bool isMessageValid() const { return messageValid; }
 
+    // The registry in which this handler finds the handlers of other
+    // sentences it works with; the unit's own one unless another is set.
+    void setHandlerContainer(const NmeaHandlerContainer *container);
+
     // The per-port selection of every handler, set once at start-up.
     static void setPortsSetupAdapter(TmpPortsSetupAdapter *adapter);
     static TmpPortsSetupAdapter *getPortsSetupAdapter();
@@ -102,6 +107,7 @@ protected:
     // Whether a send of this handler's sentence goes to the output port.
     bool isPortSelected(int port) const;
     void rememberReplayParameters(NmeaMessage *message);
+    NmeaHandler *partnerHandler(const QString &talker, const QString &sentenceId) const;
 
     bool replayReceived = false;
     QObject *dataObject;
@@ -124,6 +130,8 @@ protected:
     bool messageValid = true;
 
 private:
+    const NmeaHandlerContainer *handlerContainer = nullptr;
+
     // Where the field at one position of a message goes in a data object:
     // the property indices of "<id>_N" and of N (-1 when not declared).
     struct FieldTarget

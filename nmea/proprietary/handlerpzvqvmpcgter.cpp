@@ -1,7 +1,6 @@
 #include "nmea/proprietary/handlerpzvqvmpcgter.h"
 
 #include "nmea/errorlogger.h"
-#include "nmea/nmeahandlercontainer.h"
 #include "nmea/nmeaoverudperrorlogger.h"
 #include "nmea/proprietary/msgpzvqerrorcode.h"
 #include "nmea/proprietary/msgpzvqerrortable.h"
@@ -18,16 +17,9 @@ HandlerPzvqVmpcgter::HandlerPzvqVmpcgter(QObject *dataObject, const QString &sen
     : NmeaHandler(dataObject, sentenceId, periodic, parent, proprietary, relayToUdp, noTalker)
 { }
 
-void HandlerPzvqVmpcgter::setHandlerContainer(const NmeaHandlerContainer *container)
-{
-    handlerContainer = container;
-}
-
 NmeaHandler *HandlerPzvqVmpcgter::replyHandler(const QString &replyId) const
 {
-    const NmeaHandlerContainer *registry
-        = handlerContainer ? handlerContainer : NmeaHandlerContainer::instance();
-    return registry->findHandler(NmeaMessage::proprietaryTalker(), replyId);
+    return partnerHandler(NmeaMessage::proprietaryTalker(), replyId);
 }
 
 void HandlerPzvqVmpcgter::handle(NmeaMessage *received)

@@ -3,8 +3,6 @@
 
 #include "nmea/nmeahandler.h"
 
-class NmeaHandlerContainer;
-
 // The error counter command of a service tool on the network: 0 asks for the
 // last network sentence error, 1 for the table of all network error counts,
 // 9 for the table and then clears every counter. Any other value, or a
@@ -23,14 +21,8 @@ public:
     void sendErrorCode();
     void sendErrorTable();
 
-    // The registry the reply handlers are looked up in; the unit's own one
-    // unless another is set.
-    void setHandlerContainer(const NmeaHandlerContainer *container);
-
 private:
     NmeaHandler *replyHandler(const QString &sentenceId) const;
-
-    const NmeaHandlerContainer *handlerContainer = nullptr;
 };
 
 #endif // HANDLERPZVQVMPCGTER_H
