@@ -15,6 +15,7 @@
 
 #include "demopresentedobjects.h"
 #include "metadatachecks.h"
+#include "recordspy.h"
 #include "vgrtestmain.h"
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -46,24 +47,15 @@ private slots:
     void shortUnitListConvertsOnlyItsItems();
 
 private:
+    QStringList takeRecords() { return records->take(); }
     // Single-property records on the serialization relay.
-    QSignalSpy *records = nullptr;
-    QStringList takeRecords();
+    vgrtest::RecordSpy *records = nullptr;
 };
 
 void TstEnumPropertyInfo::initTestCase()
 {
     qRegisterMetaType<EnumPropertyInfo *>();
-    records = new QSignalSpy(SerializableClass::signalEmitter(), &SignalEmitter::signalEmitString);
-}
-
-QStringList TstEnumPropertyInfo::takeRecords()
-{
-    QStringList texts;
-    for (const QList<QVariant> &arguments : qAsConst(*records))
-        texts.append(arguments.at(0).toString());
-    records->clear();
-    return texts;
+    records = new vgrtest::RecordSpy;
 }
 
 void TstEnumPropertyInfo::stepping_data()

@@ -481,6 +481,14 @@ void TstPropertyInfo::buttonPressesReachTheRelay()
     QTest::mouseClick(&second, Qt::LeftButton);
     QCOMPARE(pressed.count(), 2);
     QCOMPARE(info.button(), nullptr);
+
+    // A screen may delete a bound button; the setting forgets it.
+    auto *gone = new QPushButton;
+    info.setButton(gone);
+    delete gone;
+    QCOMPARE(info.button(), nullptr);
+    setup.setChoice(0);
+    QCOMPARE(info.valueText(), QString("A"));
 }
 
 void TstPropertyInfo::extraButtons()

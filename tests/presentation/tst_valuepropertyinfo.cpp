@@ -13,6 +13,7 @@
 
 #include "demopresentedobjects.h"
 #include "metadatachecks.h"
+#include "recordspy.h"
 #include "throwntext.h"
 #include "vgrtestmain.h"
 
@@ -37,23 +38,15 @@ private slots:
     void valueFollowsItsPartner();
 
 private:
-    QSignalSpy *records = nullptr;
-    QStringList takeRecords();
+    QStringList takeRecords() { return records->take(); }
+    // Single-property records on the serialization relay.
+    vgrtest::RecordSpy *records = nullptr;
 };
 
 void TstValuePropertyInfo::initTestCase()
 {
     qRegisterMetaType<ValuePropertyInfo *>();
-    records = new QSignalSpy(SerializableClass::signalEmitter(), &SignalEmitter::signalEmitString);
-}
-
-QStringList TstValuePropertyInfo::takeRecords()
-{
-    QStringList texts;
-    for (const QList<QVariant> &arguments : qAsConst(*records))
-        texts.append(arguments.at(0).toString());
-    records->clear();
-    return texts;
+    records = new vgrtest::RecordSpy;
 }
 
 void TstValuePropertyInfo::shallowAlarmEnteredInFeet()
