@@ -1,8 +1,11 @@
 #include "presentation/propertyinfo/enumpropertyinfo.h"
+#include "presentation/propertyinfo/enumwithdifferentunitspropertyinfo.h"
+#include "presentation/propertyinfo/valuefromenumpropertyinfo.h"
 #include "presentation/propertyinfo/valuepropertyinfo.h"
 
 #include "datamodel/esalertsetup.h"
 #include "datamodel/esdataclass.h"
+#include "datamodel/eslocalsetup.h"
 #include "datamodel/esoptionssetup.h"
 #include "datamodel/essetup.h"
 #include "datamodel/essetupsetup.h"
@@ -45,6 +48,7 @@ private slots:
     void localSourceMakesTheSettingLocal();
     void buttonPressesReachTheRelay();
     void extraButtons();
+    void everySettingHasItsInfo();
 
 private:
     ESOptionsSetup *options() const;
@@ -524,6 +528,47 @@ void TstPropertyInfo::extraButtons()
     QCOMPARE(pressed.count(), 2);
     info.setValue("Bow");
     QCOMPARE(extra.text(), QString("Aft Mast "));
+}
+
+// The metadata of every shared and local setting builds the presentation
+// object of its type, named after its property.
+void TstPropertyInfo::everySettingHasItsInfo()
+{
+    ESDataClass *hub = ESDataClass::instance();
+    QStringList refused;
+    int built = 0;
+    for (SerializableClass *root : { static_cast<SerializableClass *>(hub->getSetup()),
+             static_cast<SerializableClass *>(hub->getLocalSetup()) }) {
+        for (QObject *leaf :
+            ValidatedObject::leavesOfKind(root, SerializableClass::staticMetaObject)) {
+            auto *source = static_cast<SerializableClass *>(leaf);
+            for (const QString &name : vgrtest::propertyNames(leaf)) {
+                const QString text = vgrtest::metadata(leaf, name.toLatin1());
+                const QString type = text.section("type=", 1).section(' ', 0, 0);
+                const QString where = leaf->objectName() + "." + name + ": ";
+                try {
+                    std::unique_ptr<SetupPropertyInfo> info;
+                    if (type == "valueFromEnum")
+                        info = std::make_unique<ValueFromEnumPropertyInfo>(text, source);
+                    else if (type == "enumWithDifferentUnits")
+                        info = std::make_unique<EnumWithDifferentUnitsPropertyInfo>(text, source);
+                    else if (type == "value")
+                        info = std::make_unique<ValuePropertyInfo>(text, source);
+                    else if (type.contains("enum", Qt::CaseInsensitive))
+                        info = std::make_unique<EnumPropertyInfo>(text, source);
+                    else
+                        refused.append(where + "type " + type);
+                    if (info && info->name() != name)
+                        refused.append(where + "named " + info->name());
+                    built += info ? 1 : 0;
+                } catch (const char *error) {
+                    refused.append(where + error);
+                }
+            }
+        }
+    }
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+    QVERIFY(built > 300);
 }
 
 VGR_TEST_MAIN(TstPropertyInfo)
