@@ -45,7 +45,6 @@ PropertyInfo::PropertyInfo(const QString &metadata, SerializableClass *source)
         AutoMode,
         NumberOfDecimals
     };
-    bool followAutoFunctions = false;
     PropertyMetadata(metadata).read(
         { { "name=" }, { "nameToDisplay=" }, { "longPress=" }, { "unit=" }, { "validator=" },
             { "measurement=" }, { "changeable=" }, { "alternativeText=" }, { "autoMode=true" },
@@ -78,7 +77,6 @@ PropertyInfo::PropertyInfo(const QString &metadata, SerializableClass *source)
                 break;
             case AutoMode:
                 autoMode = true;
-                followAutoFunctions = true;
                 break;
             case NumberOfDecimals:
                 numberOfDecimals = value.toInt();
@@ -90,7 +88,7 @@ PropertyInfo::PropertyInfo(const QString &metadata, SerializableClass *source)
     if (nameToDisplay.isEmpty())
         nameToDisplay = propertyName;
 
-    if (followAutoFunctions)
+    if (autoMode)
         connect(optionsSetup(), &ESOptionsSetup::AutoFunctionsChanged, this,
             &PropertyInfo::autoModeChanged);
     if (changeableText == QLatin1String("true")) {
