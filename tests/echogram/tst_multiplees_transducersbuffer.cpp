@@ -28,6 +28,7 @@ private slots:
     void rawAndFilteredLines();
     void oneLinePerSecond_data();
     void oneLinePerSecond();
+    void noBurstAfterFastSimulation();
     void silentChannelReceivesBlankLines();
     void blankLineCarriesDisplayTime();
     void badInput_data();
@@ -278,6 +279,26 @@ void TstMultipleEsTransducersBuffer::oneLinePerSecond()
     QCOMPARE(intake.linesIn(1), total % 600);
     QCOMPARE(history.size(), total / 10);
     QCOMPARE(intake.store(1)->newestDepth(), float(1.0 + gaps.size()));
+}
+
+void TstMultipleEsTransducersBuffer::noBurstAfterFastSimulation()
+{
+    // The second timer runs on through a fast simulation, so going back to
+    // real time repeats for the last gap only, not for the whole fast period.
+    setSimulationSpeed(1.0);
+    Intake intake;
+    QSignalSpy newData(intake.buffer.get(), &MultipleES_TransducersBuffer::sigES_NewData);
+    intake.echo(0);
+    setSimulationSpeed(5.0);
+    for (int i = 0; i < 100; ++i) {
+        intake.now += 200;
+        intake.echo(0);
+    }
+    setSimulationSpeed(1.0);
+    intake.now += 2500;
+    newData.clear();
+    intake.echo(0);
+    QCOMPARE(newData.size(), 2);
 }
 
 void TstMultipleEsTransducersBuffer::silentChannelReceivesBlankLines()
