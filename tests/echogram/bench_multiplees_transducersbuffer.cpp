@@ -1,42 +1,10 @@
 #include "echogram/multiplees_transducersbuffer.h"
 
+#include "allocationcounter.h"
 #include "echolinefixture.h"
 #include "vgrtestmain.h"
 
 #include <QElapsedTimer>
-
-#include <atomic>
-#include <cstddef>
-
-// Every allocation of the process is counted, so that the intake's own
-// allocations per line can be told apart from those of the stores.
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t count, size_t size);
-void *__libc_realloc(void *pointer, size_t size);
-}
-
-namespace {
-std::atomic<long> allocationCount { 0 };
-} // namespace
-
-extern "C" void *malloc(size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-extern "C" void *calloc(size_t count, size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-
-extern "C" void *realloc(void *pointer, size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
-}
 
 using namespace echoline;
 
@@ -56,42 +24,59 @@ private slots:
 
 namespace {
 const int cycle = 144;
-}
+
+// An intake fed at 75 lines a second, with nothing listening to it.
+struct QuietIntake
+{
+    QuietIntake()
+    {
+        buffer.setElapsedClock([this] { return now; });
+    }
+    void add(int channel)
+    {
+        now += 13;
+        buffer.addData(line, info, channel);
+    }
+    int storeWrites(int channel) const
+    {
+        int writes = 0;
+        for (const QString &name : MultipleES_TransducersBuffer::rangeNames())
+            writes += buffer.dataBuffer(channel, name)->writeIndex();
+        return writes;
+    }
+
+    qint64 now = 0;
+    MultipleES_TransducersBuffer buffer;
+    const QByteArray line = samples();
+    const QString info = information(QStringLiteral("Eco"), record());
+};
+} // namespace
 
 void BenchMultipleEsTransducersBuffer::initTestCase()
 {
-    // Lines at 75 Hz: nothing is repeated.
     setSimulationSpeed(1.0);
 }
 
 void BenchMultipleEsTransducersBuffer::addDataEchoLine()
 {
-    Intake intake;
-    const QByteArray line = samples();
-    const QString info = information(QStringLiteral("Eco"), record());
+    QuietIntake intake;
     QBENCHMARK
     {
-        intake.now += 13;
-        intake.buffer->addData(line, info, 0);
+        intake.add(0);
     }
 }
 
 void BenchMultipleEsTransducersBuffer::lineReachingAllSevenStores()
 {
-    Intake intake;
-    const QByteArray line = samples();
-    const QString info = information(QStringLiteral("Eco"), record());
+    QuietIntake intake;
     QElapsedTimer timer;
     qint64 nanoseconds = 0;
     const int rounds = 200;
     for (int round = 0; round < rounds; ++round) {
-        for (int n = 1; n < cycle; ++n) {
-            intake.now += 13;
-            intake.buffer->addData(line, info, 1);
-        }
-        intake.now += 13;
+        for (int n = 1; n < cycle; ++n)
+            intake.add(1);
         timer.start();
-        intake.buffer->addData(line, info, 1);
+        intake.add(1);
         nanoseconds += timer.nsecsElapsed();
     }
     qInfo("line through all seven stores: %.2f us", nanoseconds / 1000.0 / rounds);
@@ -99,37 +84,27 @@ void BenchMultipleEsTransducersBuffer::lineReachingAllSevenStores()
 
 void BenchMultipleEsTransducersBuffer::allocationsPerLine()
 {
-    Intake intake;
-    const QByteArray line = samples();
-    const QString info = information(QStringLiteral("Eco"), record());
+    QuietIntake intake;
     for (int i = 0; i < cycle; ++i)
-        intake.buffer->addData(line, info, 0);
-
+        intake.add(0);
     long before = allocationCount.load();
-    for (int i = 0; i < cycle; ++i) {
-        intake.now += 13;
-        intake.buffer->addData(line, info, 0);
-    }
+    for (int i = 0; i < cycle; ++i)
+        intake.add(0);
     const double perLine = double(allocationCount.load() - before) / cycle;
 
-    // The same store writes made directly, each with its shared copy of the
-    // record, as the intake makes them.
-    Intake stores;
-    for (int i = 0; i < cycle; ++i)
-        stores.buffer->addData(line, info, 1);
-    int writes = 0;
-    for (const QString &name : MultipleES_TransducersBuffer::rangeNames())
-        writes += stores.linesIn(1, name);
-    EchosounderDataBuffer *store = stores.store(1);
+    // The store writes of one of the two cycles made directly, each with its
+    // shared copy of the record, as the intake makes them.
+    const int writes = intake.storeWrites(0) / 2;
+    EchosounderDataBuffer *store = intake.buffer.dataBuffer(1, QStringLiteral("5 min"));
     const QString text = record();
     before = allocationCount.load();
     for (int i = 0; i < writes; ++i) {
         QString copy = text;
-        store->addLine(line.constData(), copy);
+        store->addLine(intake.line.constData(), copy);
     }
-    const double storesPerCycle = double(allocationCount.load() - before) / cycle;
+    const double storesPerLine = double(allocationCount.load() - before) / cycle;
     qInfo("allocations per echo line: %.2f through the intake, %.2f in its %.2f store writes",
-        perLine, storesPerCycle, double(writes) / cycle);
+        perLine, storesPerLine, double(writes) / cycle);
 }
 
 VGR_TEST_MAIN(BenchMultipleEsTransducersBuffer)

@@ -10,6 +10,7 @@
 #include "echogram/multiplees_transducersbuffer.h"
 
 #include <QByteArray>
+#include <QSignalSpy>
 #include <QString>
 
 #include <memory>
@@ -46,16 +47,37 @@ inline void setSimulationSpeed(double speed)
     setup()->DiagnosticsSetup()->setSimulationSpeed(speed);
 }
 
+inline void setRawLogging(int loggingToDisk, int rawDataLogging)
+{
+    setup()->TestScreenSetup()->setLoggingToDisk(loggingToDisk);
+    setup()->HistorySetup()->setRawDataLogging(rawDataLogging);
+}
+
+// An intake with a spy on each of its signals.
 struct Intake
 {
-    Intake() : buffer(std::make_unique<MultipleES_TransducersBuffer>())
+    using Buffer = MultipleES_TransducersBuffer;
+
+    Intake()
+        : buffer(std::make_unique<Buffer>())
+        , newData(buffer.get(), &Buffer::sigES_NewData)
+        , logger(buffer.get(), &Buffer::sendDataToLogger)
+        , rawScope(buffer.get(), &Buffer::sendRawDataToScope)
+        , filteredScope(buffer.get(), &Buffer::sendFilteredDataToScope)
+        , history(buffer.get(), &Buffer::logHistoryData)
     {
         buffer->setElapsedClock([this] { return now; });
     }
 
+    void addData(
+        const QString &tag, const QString &text, int channel, const QByteArray &line = samples())
+    {
+        buffer->addData(line, information(tag, text), channel);
+    }
+
     void echo(int channel, const QString &text = record(), const QByteArray &line = samples())
     {
-        buffer->addData(line, information(QStringLiteral("Eco"), text), channel);
+        addData(QStringLiteral("Eco"), text, channel, line);
     }
 
     void tick() { QMetaObject::invokeMethod(buffer.get(), "increaseTimeFromRefresh"); }
@@ -72,7 +94,12 @@ struct Intake
     }
 
     qint64 now = 100000;
-    std::unique_ptr<MultipleES_TransducersBuffer> buffer;
+    std::unique_ptr<Buffer> buffer;
+    QSignalSpy newData;
+    QSignalSpy logger;
+    QSignalSpy rawScope;
+    QSignalSpy filteredScope;
+    QSignalSpy history;
 };
 
 } // namespace echoline

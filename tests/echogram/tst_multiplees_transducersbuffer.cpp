@@ -7,8 +7,6 @@
 #include "network/listofsfisonnetwork.h"
 #include "vgrtestmain.h"
 
-#include <QSignalSpy>
-
 using namespace echoline;
 
 // The echo data intake of a two-channel display unit on the desktop: how
@@ -43,8 +41,7 @@ private slots:
 void TstMultipleEsTransducersBuffer::init()
 {
     setSimulationSpeed(2.0);
-    setup()->TestScreenSetup()->setLoggingToDisk(0);
-    setup()->HistorySetup()->setRawDataLogging(0);
+    setRawLogging(0, 0);
 }
 
 void TstMultipleEsTransducersBuffer::metaObjectMembers()
@@ -117,11 +114,10 @@ void TstMultipleEsTransducersBuffer::rangeTable()
     QFETCH(int, minutes);
     QFETCH(QVector<int>, stored);
     Intake intake;
-    QSignalSpy newData(intake.buffer.get(), &MultipleES_TransducersBuffer::sigES_NewData);
     for (int i = 0; i < lines; ++i)
         intake.echo(1);
-    QCOMPARE(newData.size(), lines);
-    QCOMPARE(newData.last(), (QVariantList { 1, minutes }));
+    QCOMPARE(intake.newData.size(), lines);
+    QCOMPARE(intake.newData.last(), (QVariantList { 1, minutes }));
     const QStringList &names = MultipleES_TransducersBuffer::rangeNames();
     for (int range = 0; range < names.size(); ++range) {
         QCOMPARE(intake.linesIn(1, names.at(range)), stored.at(range));
@@ -133,22 +129,21 @@ void TstMultipleEsTransducersBuffer::rangeTable()
 void TstMultipleEsTransducersBuffer::everyTenthLineAsksForHistory()
 {
     Intake intake;
-    QSignalSpy history(intake.buffer.get(), &MultipleES_TransducersBuffer::logHistoryData);
     for (int i = 1; i <= 25; ++i) {
         intake.echo(0, record(i));
         // Neither raw nor filtered lines count.
         const QString rawTime = QStringLiteral("10-00-%1-000").arg(i, 2, 10, QLatin1Char('0'));
-        intake.buffer->addData(samples(), information("Raw", record(i, rawTime)), 0);
-        intake.buffer->addData(samples(), information("Fil", record(i)), 0);
+        intake.addData("Raw", record(i, rawTime), 0);
+        intake.addData("Fil", record(i), 0);
     }
     for (int i = 1; i <= 9; ++i)
         intake.echo(1, record(100 + i));
-    QCOMPARE(history.size(), 2);
-    QCOMPARE(history.at(0), (QVariantList { record(10), 0 }));
-    QCOMPARE(history.at(1), (QVariantList { record(20), 0 }));
+    QCOMPARE(intake.history.size(), 2);
+    QCOMPARE(intake.history.at(0), (QVariantList { record(10), 0 }));
+    QCOMPARE(intake.history.at(1), (QVariantList { record(20), 0 }));
     intake.echo(1, record(110));
-    QCOMPARE(history.size(), 3);
-    QCOMPARE(history.at(2), (QVariantList { record(110), 1 }));
+    QCOMPARE(intake.history.size(), 3);
+    QCOMPARE(intake.history.at(2), (QVariantList { record(110), 1 }));
 }
 
 void TstMultipleEsTransducersBuffer::rawAndFilteredLines_data()
@@ -192,35 +187,28 @@ void TstMultipleEsTransducersBuffer::rawAndFilteredLines()
     QFETCH(int, logged);
     QFETCH(int, scoped);
     QFETCH(int, filtered);
-    setup()->TestScreenSetup()->setLoggingToDisk(loggingToDisk);
-    setup()->HistorySetup()->setRawDataLogging(rawDataLogging);
+    setRawLogging(loggingToDisk, rawDataLogging);
 
     Intake intake;
-    MultipleES_TransducersBuffer *buffer = intake.buffer.get();
-    QSignalSpy logger(buffer, &MultipleES_TransducersBuffer::sendDataToLogger);
-    QSignalSpy scope(buffer, &MultipleES_TransducersBuffer::sendRawDataToScope);
-    QSignalSpy filteredScope(buffer, &MultipleES_TransducersBuffer::sendFilteredDataToScope);
-    QSignalSpy newData(buffer, &MultipleES_TransducersBuffer::sigES_NewData);
-    QSignalSpy history(buffer, &MultipleES_TransducersBuffer::logHistoryData);
     QVector<QVariantList> sent;
     for (const QString &entry : times) {
         const QString time = entry.section(':', 0, 0);
         const int channel = entry.section(':', 1).toInt();
         const QString text = time.isEmpty() ? QStringLiteral("21-03-2019") : record(7.5, time);
         const QByteArray line = samples(char(sent.size() + 1), 700);
-        buffer->addData(line, information(tag, text), channel);
+        intake.addData(tag, text, channel, line);
         sent.append({ line, text, channel });
     }
-    QCOMPARE(logger.size(), logged);
-    QCOMPARE(scope.size(), scoped);
-    QCOMPARE(filteredScope.size(), filtered);
+    QCOMPARE(intake.logger.size(), logged);
+    QCOMPARE(intake.rawScope.size(), scoped);
+    QCOMPARE(intake.filteredScope.size(), filtered);
     // What leaves has lost its prefix and keeps bytes and channel.
-    for (const QSignalSpy *spy : { &logger, &scope, &filteredScope }) {
+    for (const QSignalSpy *spy : { &intake.logger, &intake.rawScope, &intake.filteredScope }) {
         for (const QVariantList &arguments : *spy)
             QVERIFY(sent.contains(arguments));
     }
-    QCOMPARE(newData.size(), 0);
-    QCOMPARE(history.size(), 0);
+    QCOMPARE(intake.newData.size(), 0);
+    QCOMPARE(intake.history.size(), 0);
     QCOMPARE(intake.linesIn(0), 0);
     QCOMPARE(intake.linesIn(1), 0);
 }
@@ -260,24 +248,22 @@ void TstMultipleEsTransducersBuffer::oneLinePerSecond()
     QFETCH(QVector<int>, stored);
     setSimulationSpeed(speed);
     Intake intake;
-    QSignalSpy newData(intake.buffer.get(), &MultipleES_TransducersBuffer::sigES_NewData);
-    QSignalSpy history(intake.buffer.get(), &MultipleES_TransducersBuffer::logHistoryData);
     QVector<int> counted;
     int total = 0;
     for (int i = 0; i <= gaps.size(); ++i) {
         if (i > 0)
             intake.now += gaps.at(i - 1);
-        const int before = newData.size();
+        const int before = intake.newData.size();
         intake.echo(1, record(1.0 + i));
-        counted.append(newData.size() - before);
+        counted.append(intake.newData.size() - before);
         total += counted.last();
     }
     QCOMPARE(counted, stored);
-    for (const QVariantList &arguments : newData)
+    for (const QVariantList &arguments : intake.newData)
         QCOMPARE(arguments.at(0).toInt(), 1);
     // Repeats are stored and counted for the history like any line.
     QCOMPARE(intake.linesIn(1), total % 600);
-    QCOMPARE(history.size(), total / 10);
+    QCOMPARE(intake.history.size(), total / 10);
     QCOMPARE(intake.store(1)->newestDepth(), float(1.0 + gaps.size()));
 }
 
@@ -287,7 +273,6 @@ void TstMultipleEsTransducersBuffer::noBurstAfterFastSimulation()
     // real time repeats for the last gap only, not for the whole fast period.
     setSimulationSpeed(1.0);
     Intake intake;
-    QSignalSpy newData(intake.buffer.get(), &MultipleES_TransducersBuffer::sigES_NewData);
     intake.echo(0);
     setSimulationSpeed(5.0);
     for (int i = 0; i < 100; ++i) {
@@ -296,27 +281,26 @@ void TstMultipleEsTransducersBuffer::noBurstAfterFastSimulation()
     }
     setSimulationSpeed(1.0);
     intake.now += 2500;
-    newData.clear();
+    intake.newData.clear();
     intake.echo(0);
-    QCOMPARE(newData.size(), 2);
+    QCOMPARE(intake.newData.size(), 2);
 }
 
 void TstMultipleEsTransducersBuffer::silentChannelReceivesBlankLines()
 {
     Intake intake;
-    QSignalSpy newData(intake.buffer.get(), &MultipleES_TransducersBuffer::sigES_NewData);
     intake.echo(0);
     intake.echo(1);
-    newData.clear();
+    intake.newData.clear();
 
     // Ticks 1 and 2 only count; the 3rd adds a blank line to both channels.
     intake.tick();
     intake.tick();
-    QCOMPARE(newData.size(), 0);
+    QCOMPARE(intake.newData.size(), 0);
     intake.tick();
-    QCOMPARE(newData.size(), 2);
-    QCOMPARE(newData.at(0), (QVariantList { 0, 10 }));
-    QCOMPARE(newData.at(1), (QVariantList { 1, 10 }));
+    QCOMPARE(intake.newData.size(), 2);
+    QCOMPARE(intake.newData.at(0), (QVariantList { 0, 10 }));
+    QCOMPARE(intake.newData.at(1), (QVariantList { 1, 10 }));
     for (int channel : { 0, 1 }) {
         EchosounderDataBuffer *store = intake.store(channel);
         QCOMPARE(intake.linesIn(channel), 2);
@@ -347,7 +331,6 @@ void TstMultipleEsTransducersBuffer::blankLineCarriesDisplayTime()
     setUtcToLocalOffsetValid(false);
     QVERIFY(setUtcDateTime(received, true));
     Intake intake;
-    QSignalSpy history(intake.buffer.get(), &MultipleES_TransducersBuffer::logHistoryData);
     for (int i = 0; i < 9; ++i)
         intake.echo(0);
     for (int i = 0; i < 3; ++i)
@@ -355,9 +338,9 @@ void TstMultipleEsTransducersBuffer::blankLineCarriesDisplayTime()
     const QDateTime display = currentDisplayDateTime();
     setUtcTimeReceived(false);
 
-    QCOMPARE(history.size(), 1);
-    const QString blank = history.at(0).at(0).toString();
-    QCOMPARE(history.at(0).at(1).toInt(), 0);
+    QCOMPARE(intake.history.size(), 1);
+    const QString blank = intake.history.at(0).at(0).toString();
+    QCOMPARE(intake.history.at(0).at(1).toInt(), 0);
     const QStringList fields = blank.split(',');
     QCOMPARE(fields.mid(2), QString("-100,-100,-100,0,0,0,0,0,0").split(','));
     // Both read as wall-clock times, whatever the zone of the display time.
@@ -403,13 +386,12 @@ void TstMultipleEsTransducersBuffer::badInput()
     QFETCH(bool, stored);
     QFETCH(float, depth);
     Intake intake;
-    QSignalSpy newData(intake.buffer.get(), &MultipleES_TransducersBuffer::sigES_NewData);
     QByteArray line(size, '\0');
     for (int i = 0; i < size; ++i)
         line[i] = char(i % 251);
     intake.buffer->addData(line, info, channel);
 
-    QCOMPARE(newData.size(), stored ? 1 : 0);
+    QCOMPARE(intake.newData.size(), stored ? 1 : 0);
     QCOMPARE(intake.linesIn(0), 0);
     QCOMPARE(intake.linesIn(1), stored ? 1 : 0);
     if (stored) {
@@ -507,7 +489,6 @@ void TstMultipleEsTransducersBuffer::imageFromDatagramsIsStored()
     BinaryInputBuffer input;
     connect(&input, &BinaryInputBuffer::useBinaryMessage, intake.buffer.get(),
         &MultipleES_TransducersBuffer::addData);
-    QSignalSpy newData(intake.buffer.get(), &MultipleES_TransducersBuffer::sigES_NewData);
 
     binaryfixture::Header header;
     header.channel = 2;
@@ -516,8 +497,8 @@ void TstMultipleEsTransducersBuffer::imageFromDatagramsIsStored()
     for (const QByteArray &datagram : binaryfixture::image(header, data, info.toLatin1()))
         input.processDatagram(datagram);
 
-    QCOMPARE(newData.size(), 1);
-    QCOMPARE(newData.at(0), (QVariantList { 1, 15 }));
+    QCOMPARE(intake.newData.size(), 1);
+    QCOMPARE(intake.newData.at(0), (QVariantList { 1, 15 }));
     QCOMPARE(intake.linesIn(0), 0);
     QCOMPARE(intake.linesIn(1), 1);
     QCOMPARE(QByteArray(intake.store(1)->newestLine(), 500), data.left(500));

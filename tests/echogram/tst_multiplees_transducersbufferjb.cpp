@@ -4,8 +4,6 @@
 #include "echolinefixture.h"
 #include "vgrtestmain.h"
 
-#include <QSignalSpy>
-
 using namespace echoline;
 
 // The intake in the junction box role: no echo scope, and raw logging
@@ -36,19 +34,13 @@ void TstMultipleEsTransducersBufferJb::noScopeOutput()
     QFETCH(int, loggingToDisk);
     QFETCH(int, rawDataLogging);
     QFETCH(int, logged);
-    setup()->TestScreenSetup()->setLoggingToDisk(loggingToDisk);
-    setup()->HistorySetup()->setRawDataLogging(rawDataLogging);
+    setRawLogging(loggingToDisk, rawDataLogging);
     Intake intake;
-    MultipleES_TransducersBuffer *buffer = intake.buffer.get();
-    QSignalSpy logger(buffer, &MultipleES_TransducersBuffer::sendDataToLogger);
-    QSignalSpy scope(buffer, &MultipleES_TransducersBuffer::sendRawDataToScope);
-    QSignalSpy filtered(buffer, &MultipleES_TransducersBuffer::sendFilteredDataToScope);
-    QSignalSpy newData(buffer, &MultipleES_TransducersBuffer::sigES_NewData);
-    buffer->addData(samples(), information(tag, record(5.0, "08-30-00-250")), 0);
-    QCOMPARE(logger.size(), logged);
-    QCOMPARE(scope.size(), 0);
-    QCOMPARE(filtered.size(), 0);
-    QCOMPARE(newData.size(), 0);
+    intake.addData(tag, record(5.0, "08-30-00-250"), 0);
+    QCOMPARE(intake.logger.size(), logged);
+    QCOMPARE(intake.rawScope.size(), 0);
+    QCOMPARE(intake.filteredScope.size(), 0);
+    QCOMPARE(intake.newData.size(), 0);
     QCOMPARE(intake.linesIn(0), 0);
 }
 

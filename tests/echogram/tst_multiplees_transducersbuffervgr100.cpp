@@ -4,8 +4,6 @@
 #include "echolinefixture.h"
 #include "vgrtestmain.h"
 
-#include <QSignalSpy>
-
 using namespace echoline;
 
 // The intake of the one-channel product on the board: one set of stores for
@@ -38,22 +36,20 @@ void TstMultipleEsTransducersBufferVgr100::everyChannelLandsInOneSet()
     }
     QVERIFY(!buffer->dataBuffer(0, "2 min"));
 
-    QSignalSpy newData(buffer, &MultipleES_TransducersBuffer::sigES_NewData);
-    QSignalSpy history(buffer, &MultipleES_TransducersBuffer::logHistoryData);
     const QVector<int> channels { 0, 1, 7, -1, 1, 0, 1, 0, 1, 1 };
     for (int i = 0; i < channels.size(); ++i)
         intake.echo(channels.at(i), record(i + 1));
 
     // One decimation counter: minutes 15, 10, 30, 15, 10, 60, ...
-    QCOMPARE(newData.size(), channels.size());
+    QCOMPARE(intake.newData.size(), channels.size());
     const QVector<int> minutes { 15, 10, 30, 15, 10, 60, 15, 10, 30, 15 };
     for (int i = 0; i < channels.size(); ++i)
-        QCOMPARE(newData.at(i), (QVariantList { channels.at(i), minutes.at(i) }));
+        QCOMPARE(intake.newData.at(i), (QVariantList { channels.at(i), minutes.at(i) }));
     QCOMPARE(intake.linesIn(0), channels.size());
     QCOMPARE(intake.linesIn(0, "1 hr"), 1);
     QCOMPARE(intake.store(0)->newestDepth(), 10.0f);
-    QCOMPARE(history.size(), 1);
-    QCOMPARE(history.at(0), (QVariantList { record(10), 0 }));
+    QCOMPARE(intake.history.size(), 1);
+    QCOMPARE(intake.history.at(0), (QVariantList { record(10), 0 }));
 
     // A short line is still dropped.
     intake.buffer->addData(samples(char(1), 499), information("Eco", record()), 1);
@@ -63,21 +59,20 @@ void TstMultipleEsTransducersBufferVgr100::everyChannelLandsInOneSet()
 void TstMultipleEsTransducersBufferVgr100::silentUnitReceivesBlankLines()
 {
     Intake intake;
-    QSignalSpy newData(intake.buffer.get(), &MultipleES_TransducersBuffer::sigES_NewData);
     for (int i = 0; i < 6; ++i)
         intake.tick();
-    QCOMPARE(newData.size(), 2);
-    QCOMPARE(newData.at(0), (QVariantList { 0, 15 }));
-    QCOMPARE(newData.at(1), (QVariantList { 0, 10 }));
+    QCOMPARE(intake.newData.size(), 2);
+    QCOMPARE(intake.newData.at(0), (QVariantList { 0, 15 }));
+    QCOMPARE(intake.newData.at(1), (QVariantList { 0, 10 }));
     QCOMPARE(intake.store(1)->newestDepth(), -100.0f);
 
     // A line of the second channel keeps the one set from going silent.
     intake.echo(1);
     intake.tick();
     intake.tick();
-    QCOMPARE(newData.size(), 3);
+    QCOMPARE(intake.newData.size(), 3);
     intake.tick();
-    QCOMPARE(newData.size(), 4);
+    QCOMPARE(intake.newData.size(), 4);
 }
 
 void TstMultipleEsTransducersBufferVgr100::rawLoggingFollowsHistorySetting_data()
@@ -94,17 +89,13 @@ void TstMultipleEsTransducersBufferVgr100::rawLoggingFollowsHistorySetting()
     QFETCH(int, loggingToDisk);
     QFETCH(int, rawDataLogging);
     QFETCH(bool, logged);
-    setup()->TestScreenSetup()->setLoggingToDisk(loggingToDisk);
-    setup()->HistorySetup()->setRawDataLogging(rawDataLogging);
+    setRawLogging(loggingToDisk, rawDataLogging);
     Intake intake;
-    MultipleES_TransducersBuffer *buffer = intake.buffer.get();
-    QSignalSpy logger(buffer, &MultipleES_TransducersBuffer::sendDataToLogger);
-    QSignalSpy scope(buffer, &MultipleES_TransducersBuffer::sendRawDataToScope);
-    buffer->addData(samples(), information("Raw", record(5.0, "23-59-59-999")), 1);
-    QCOMPARE(logger.size(), logged ? 1 : 0);
-    QCOMPARE(scope.size(), 1);
+    intake.addData("Raw", record(5.0, "23-59-59-999"), 1);
+    QCOMPARE(intake.logger.size(), logged ? 1 : 0);
+    QCOMPARE(intake.rawScope.size(), 1);
     if (logged)
-        QCOMPARE(logger.at(0), (QVariantList { samples(), record(5.0, "23-59-59-999"), 1 }));
+        QCOMPARE(intake.logger.at(0), (QVariantList { samples(), record(5.0, "23-59-59-999"), 1 }));
 }
 
 VGR_TEST_MAIN(TstMultipleEsTransducersBufferVgr100)
