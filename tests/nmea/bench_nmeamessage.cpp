@@ -3,6 +3,7 @@
 #include "nmea/validatedfloatproperty.h"
 #include "nmea/validatedproperty.h"
 
+#include "allocationcounter.h"
 #include "vgrtestmain.h"
 
 #include <QElapsedTimer>
@@ -11,36 +12,6 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
-
-// Every allocation of the process is counted, so that a case can report its
-// allocations per sentence.
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t count, size_t size);
-void *__libc_realloc(void *pointer, size_t size);
-}
-
-namespace {
-std::atomic<long> allocationCount { 0 };
-} // namespace
-
-extern "C" void *malloc(size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-extern "C" void *calloc(size_t count, size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-
-extern "C" void *realloc(void *pointer, size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
-}
 
 namespace {
 
