@@ -42,6 +42,7 @@ ThreadedFileWriter::~ThreadedFileWriter()
 void ThreadedFileWriter::clearBuffer()
 {
     buffer.clear();
+    head = 0;
     lines = 0;
 }
 
@@ -56,20 +57,31 @@ bool ThreadedFileWriter::appendLine(QString line)
     ++lines;
     while (lines > maxLines)
         dropFirstLine();
+    compact();
     return true;
 }
 
 void ThreadedFileWriter::dropFirstLine()
 {
-    const int end = buffer.indexOf(QLatin1Char('\n'));
+    const int end = buffer.indexOf(QLatin1Char('\n'), head);
     if (end >= 0)
-        buffer.remove(0, end + 1);
+        head = end + 1;
     --lines;
+}
+
+void ThreadedFileWriter::compact()
+{
+    // Dropped lines are cut off only once they make up half of the text, so
+    // a full buffer does not move all its lines for every line appended.
+    if (head > 0 && head >= buffer.size() - head) {
+        buffer.remove(0, head);
+        head = 0;
+    }
 }
 
 void ThreadedFileWriter::writeBufferToFile()
 {
-    writeToFile(filePath, buffer);
+    writeToFile(filePath, buffer.mid(head));
 }
 
 void ThreadedFileWriter::writeToFile(const QString &path, const QString &text)
@@ -113,7 +125,9 @@ void ThreadedFileWriter::loadFileToBuffer()
     const QByteArray content = file.readAll();
     const int zero = content.indexOf('\0');
     buffer = QString::fromLatin1(zero < 0 ? content : content.left(zero));
+    head = 0;
     lines = buffer.count(QLatin1Char('\n'));
     while (lines > maxLines)
         dropFirstLine();
+    compact();
 }

@@ -28,7 +28,7 @@ public:
     bool ignoreSizeLimit() const { return ignoreLimit; }
     int lineCount() const { return lines; }
     bool isBufferFull() const { return lines >= maxLines; }
-    bool isBufferEmpty() const { return buffer.isEmpty(); }
+    bool isBufferEmpty() const { return head >= buffer.size(); }
     void clearBuffer();
 
     // False, with nothing changed, when the buffer is full and the limit is
@@ -44,11 +44,14 @@ private slots:
 private:
     void startWrite(const QString &path, const QString &text);
     void dropFirstLine();
+    void compact();
 
     QString filePath;
     int maxLines = 0;
     int lines = 0;
+    // The lines start at head; the text before it has been dropped.
     QString buffer;
+    int head = 0;
     bool ignoreLimit = false;
     QMap<QString, QString> pendingWrites;
     QFutureWatcher<void> writeWatcher { this };

@@ -140,6 +140,10 @@ void TstThreadedFileWriter::lineLimit_data()
     QTest::newRow("oldest dropped") << 3 << true << QStringList { "1", "2", "3", "4" }
                                     << QList<bool> { true, true, true, true }
                                     << QByteArray("2\n3\n4\n");
+    QTest::newRow("many dropped")
+        << 3 << true << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" }
+        << QList<bool> { true, true, true, true, true, true, true, true, true, true }
+        << QByteArray("8\n9\n10\n");
     QTest::newRow("limit 0 keeps nothing")
         << 0 << true << QStringList { "1", "2" } << QList<bool> { true, true } << QByteArray();
     QTest::newRow("limit 0 refuses") << 0 << false << QStringList { "1" } << QList<bool> { false }
