@@ -3,8 +3,7 @@
 AlertConditionEvaluator::AlertConditionEvaluator(
     const QString &alertName, const QString &source, bool autoConnect, QObject *parent)
     : QObject(parent), alertName(alertName), source(source), autoConnect(autoConnect)
-{
-}
+{ }
 
 void AlertConditionEvaluator::updateAlertText(const QString &text)
 {

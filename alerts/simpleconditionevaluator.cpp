@@ -3,8 +3,7 @@
 SimpleConditionEvaluator::SimpleConditionEvaluator(
     const QString &alertName, const QString &source, QObject *parent)
     : AlertConditionEvaluator(alertName, source, true, parent)
-{
-}
+{ }
 
 void SimpleConditionEvaluator::setConditionStateNormal(bool is_normal)
 {

@@ -7,8 +7,7 @@
 
 DimmingController::DimmingController(QObject *parent, const QString &brightnessFilePath)
     : QObject(parent), brightnessFilePath(brightnessFilePath)
-{
-}
+{ }
 
 bool DimmingController::init()
 {

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-ESStorageDeviceController::ESStorageDeviceController(QObject *parent,
-    const QString &mountTablePath, const QString &usbMountPoint, const QString &sdMountPoint)
+ESStorageDeviceController::ESStorageDeviceController(QObject *parent, const QString &mountTablePath,
+    const QString &usbMountPoint, const QString &sdMountPoint)
     : StorageDeviceController(
         QStringLiteral("VGR200"), parent, mountTablePath, usbMountPoint, sdMountPoint)
 {

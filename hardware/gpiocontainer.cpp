@@ -9,9 +9,8 @@ GpioContainer::GpioContainer(QObject *parent) : QObject(parent)
 
 GpioPin *GpioContainer::findPin(const QString &pad, const QString &gpio)
 {
-    const auto matches = [&](const GpioPin &pin) {
-        return pin.padName() == pad && pin.gpioNumber() == gpio;
-    };
+    const auto matches
+        = [&](const GpioPin &pin) { return pin.padName() == pad && pin.gpioNumber() == gpio; };
     if (matches(pin1))
         return &pin1;
     if (matches(pin2))

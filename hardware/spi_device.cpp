@@ -4,8 +4,7 @@
 
 SPI_Device::SPI_Device(int deviceId, const QString &deviceName, QObject *parent)
     : QObject(parent), deviceId(deviceId), deviceName(deviceName)
-{
-}
+{ }
 
 SPI_Device::~SPI_Device()
 {

@@ -18,8 +18,8 @@ class VoltageMonitor : public QObject
     Q_OBJECT
 
 public:
-    VoltageMonitor(int id, ESRuntime *runtime, SimpleConditionEvaluator *evaluator,
-        QObject *parent = nullptr);
+    VoltageMonitor(
+        int id, ESRuntime *runtime, SimpleConditionEvaluator *evaluator, QObject *parent = nullptr);
 
     float getVoltage24V() const { return voltage24V; }
     float getVoltage5V() const { return voltage5V; }

@@ -3,5 +3,4 @@
 VornixVoltageMonitor::VornixVoltageMonitor(
     int id, ESRuntime *runtime, SimpleConditionEvaluator *evaluator, QObject *parent)
     : VoltageMonitor(id, runtime, evaluator, parent)
-{
-}
+{ }

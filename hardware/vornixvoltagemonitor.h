@@ -10,8 +10,8 @@ class VornixVoltageMonitor : public VoltageMonitor
     Q_OBJECT
 
 public:
-    VornixVoltageMonitor(int id, ESRuntime *runtime, SimpleConditionEvaluator *evaluator,
-        QObject *parent = nullptr);
+    VornixVoltageMonitor(
+        int id, ESRuntime *runtime, SimpleConditionEvaluator *evaluator, QObject *parent = nullptr);
 
 protected:
     void afterMeasure() override { }

@@ -45,7 +45,8 @@ void BenchThreadedFileWriter::initTestCase()
 
 void BenchThreadedFileWriter::appendLineOnFullBuffer()
 {
-    QBENCHMARK {
+    QBENCHMARK
+    {
         writer.appendLine(line);
     }
     QCOMPARE(writer.lineCount(), lineLimit);
@@ -57,9 +58,10 @@ void BenchThreadedFileWriter::writeBufferToFile()
     QVERIFY(watcher);
     // Each write logs a line; the benchmark keeps its output to the figures.
     const QtMessageHandler previous
-        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { });
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     // From the request to the committed file, one write at a time.
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QSignalSpy finished(watcher, &QFutureWatcherBase::finished);
         writer.writeBufferToFile();
         QVERIFY(finished.wait(10000));

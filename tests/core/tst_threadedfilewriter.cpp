@@ -123,8 +123,8 @@ void TstThreadedFileWriter::appendMakesLineEndsVisible()
     QVERIFY(writer.appendLine("a\nb\rc"));
     QCOMPARE(writer.lineCount(), 2);
     writer.writeBufferToFile();
-    QTRY_COMPARE(fileBytes(path("log.txt")),
-        QByteArray("$SDDPT,1.0,0.5*hh<CR><LF>\na<LF>b<CR>c\n"));
+    QTRY_COMPARE(
+        fileBytes(path("log.txt")), QByteArray("$SDDPT,1.0,0.5*hh<CR><LF>\na<LF>b<CR>c\n"));
 }
 
 void TstThreadedFileWriter::lineLimit_data()
@@ -134,20 +134,22 @@ void TstThreadedFileWriter::lineLimit_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QList<bool>>("accepted");
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("fourth refused") << 3 << false << QStringList { "1", "2", "3", "4" }
-                                    << QList<bool> { true, true, true, false }
-                                    << QByteArray("1\n2\n3\n");
-    QTest::newRow("oldest dropped") << 3 << true << QStringList { "1", "2", "3", "4" }
-                                    << QList<bool> { true, true, true, true }
-                                    << QByteArray("2\n3\n4\n");
-    QTest::newRow("many dropped")
-        << 3 << true << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" }
-        << QList<bool> { true, true, true, true, true, true, true, true, true, true }
-        << QByteArray("8\n9\n10\n");
+    QTest::newRow("fourth refused")
+        << 3 << false << QStringList { "1", "2", "3", "4" }
+        << QList<bool> { true, true, true, false } << QByteArray("1\n2\n3\n");
+    QTest::newRow("oldest dropped")
+        << 3 << true << QStringList { "1", "2", "3", "4" } << QList<bool> { true, true, true, true }
+        << QByteArray("2\n3\n4\n");
+    QTest::newRow("many dropped") << 3 << true
+                                  << QStringList { "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                         "10" }
+                                  << QList<bool> { true, true, true, true, true, true, true, true,
+                                         true, true }
+                                  << QByteArray("8\n9\n10\n");
     QTest::newRow("limit 0 keeps nothing")
         << 0 << true << QStringList { "1", "2" } << QList<bool> { true, true } << QByteArray();
-    QTest::newRow("limit 0 refuses") << 0 << false << QStringList { "1" } << QList<bool> { false }
-                                     << QByteArray();
+    QTest::newRow("limit 0 refuses")
+        << 0 << false << QStringList { "1" } << QList<bool> { false } << QByteArray();
 }
 
 void TstThreadedFileWriter::lineLimit()
@@ -178,11 +180,13 @@ void TstThreadedFileWriter::loadKeepsTheNewestLines_data()
     QTest::addColumn<int>("maxLines");
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<QByteArray>("kept");
-    QTest::newRow("five into three") << QByteArray("1\n2\n3\n4\n5\n") << 3 << 3
-                                     << QByteArray("3\n4\n5\n");
+    QTest::newRow("five into three")
+        << QByteArray("1\n2\n3\n4\n5\n") << 3 << 3 << QByteArray("3\n4\n5\n");
     QTest::newRow("fits") << QByteArray("1\n2\n") << 3 << 2 << QByteArray("1\n2\n");
     QTest::newRow("empty file") << QByteArray() << 3 << 0 << QByteArray();
-    QTest::newRow("up to NUL") << QByteArray("1\n2\n\0" "3\n", 7) << 3 << 2 << QByteArray("1\n2\n");
+    QTest::newRow("up to NUL") << QByteArray("1\n2\n\0"
+                                             "3\n",
+        7) << 3 << 2 << QByteArray("1\n2\n");
     QTest::newRow("last line open") << QByteArray("1\n2\n3") << 1 << 1 << QByteArray("2\n3");
 }
 
@@ -237,8 +241,7 @@ void TstThreadedFileWriter::nonAsciiSurvivesWriteLoadAndRewrite()
         writer.appendLine(QString::number(round));
         writer.writeBufferToFile();
     }
-    QCOMPARE(QString::fromLatin1(fileBytes(path("log.txt"))),
-        line + QStringLiteral("\n0\n1\n"));
+    QCOMPARE(QString::fromLatin1(fileBytes(path("log.txt"))), line + QStringLiteral("\n0\n1\n"));
 }
 
 void TstThreadedFileWriter::pendingWritesFollowInPathOrder()

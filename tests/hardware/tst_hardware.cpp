@@ -166,11 +166,16 @@ void TstHardware::findPinNeverFindsAuxPin3_data()
     QTest::addColumn<QString>("pad");
     QTest::addColumn<QString>("gpio");
     QTest::addColumn<int>("found"); // 1, 2, 3 for the aux pins, 4 extra, 0 none
-    QTest::newRow("aux 1") << "E24" << "152" << 1;
-    QTest::newRow("aux 2") << "E23" << "151" << 2;
-    QTest::newRow("aux 3 is not searched") << "D18" << "114" << 0;
-    QTest::newRow("pad of one, gpio of another") << "E24" << "151" << 0;
-    QTest::newRow("extra pin") << "A1" << "7" << 4;
+    QTest::newRow("aux 1") << "E24"
+                           << "152" << 1;
+    QTest::newRow("aux 2") << "E23"
+                           << "151" << 2;
+    QTest::newRow("aux 3 is not searched") << "D18"
+                                           << "114" << 0;
+    QTest::newRow("pad of one, gpio of another") << "E24"
+                                                 << "151" << 0;
+    QTest::newRow("extra pin") << "A1"
+                               << "7" << 4;
 }
 
 void TstHardware::findPinNeverFindsAuxPin3()
@@ -229,8 +234,8 @@ void TstHardware::kv1ReadDecodesTheReply()
     device.result = transferResult;
     QCOMPARE(device.read(), result);
     QCOMPARE(device.validity(), validity);
-    const QList<float> read { device.value1(), device.value2(), device.value3(),
-        device.value4(), device.value5(), device.value6() };
+    const QList<float> read { device.value1(), device.value2(), device.value3(), device.value4(),
+        device.value5(), device.value6() };
     QCOMPARE(read, values);
 }
 
@@ -271,7 +276,10 @@ void TstHardware::kv1FramesSent()
     QCOMPARE(device.sent.size(), 2);
     QCOMPARE(device.sent.at(0).at(0), 'K');
     QCOMPARE(device.sent.at(0).count('\0'), 49);
-    QCOMPARE(device.sent.at(1).mid(0, 8), QByteArray::fromHex("2102" "0000c8" "0000fa"));
+    QCOMPARE(device.sent.at(1).mid(0, 8),
+        QByteArray::fromHex("2102"
+                            "0000c8"
+                            "0000fa"));
     device.setValue3(3.5f);
     QCOMPARE(device.value3(), 3.5f);
 }

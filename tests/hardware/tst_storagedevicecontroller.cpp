@@ -86,10 +86,10 @@ void TstStorageDeviceController::mountPointsMatchExactly_data()
                                  << QStringList { "/dev/sda1 %usb1 vfat", "/dev/mmc %sd0 vfat" }
                                  << false << false;
     QTest::newRow("other case") << true << QStringList { "/dev/sda1 %USB vfat" } << false << false;
-    QTest::newRow("after an empty line") << true << QStringList { root, sd, "", usb } << false
-                                         << true;
-    QTest::newRow("after a one-part line") << true << QStringList { usb, "none", sd } << true
-                                           << false;
+    QTest::newRow("after an empty line")
+        << true << QStringList { root, sd, "", usb } << false << true;
+    QTest::newRow("after a one-part line")
+        << true << QStringList { usb, "none", sd } << true << false;
     QTest::newRow("leading blanks") << true << QStringList { "   " + usb } << true << false;
     QTest::newRow("double space") << true << QStringList { "/dev/sda1  %usb vfat" } << false
                                   << false;

@@ -16,7 +16,10 @@ namespace {
 class PreparedReadings : public SupplyReadings
 {
 public:
-    void updateSupplyReadings() override { current = samples.isEmpty() ? 0.0 : samples.takeFirst(); }
+    void updateSupplyReadings() override
+    {
+        current = samples.isEmpty() ? 0.0 : samples.takeFirst();
+    }
     double supply3V3() const override { return 3.25; }
     double supply5V() const override { return 4.75; }
     double supply24V() const override { return current; }
@@ -52,12 +55,12 @@ void TstVoltageMonitor::hysteresis_data()
     QTest::addColumn<QList<bool>>("normal");
     QTest::newRow("three low") << QList<double> { 11.0, 11.0, 11.0 }
                                << QList<bool> { true, true, false };
-    QTest::newRow("band does not reset") << QList<double> { 11.0, 11.8, 11.0, 11.0 }
-                                         << QList<bool> { true, true, true, false };
+    QTest::newRow("band does not reset")
+        << QList<double> { 11.0, 11.8, 11.0, 11.0 } << QList<bool> { true, true, true, false };
     QTest::newRow("high resets") << QList<double> { 11.0, 12.5, 11.0, 11.0, 11.0 }
                                  << QList<bool> { true, true, true, true, false };
-    QTest::newRow("limits are in the band") << QList<double> { 11.5, 11.5, 11.5, 12.0 }
-                                            << QList<bool> { true, true, true, true };
+    QTest::newRow("limits are in the band")
+        << QList<double> { 11.5, 11.5, 11.5, 12.0 } << QList<bool> { true, true, true, true };
     QTest::newRow("back to normal after three high")
         << QList<double> { 11.0, 11.0, 11.0, 12.5, 11.9, 12.5, 11.0, 12.5, 12.5, 12.5 }
         << QList<bool> { true, true, false, false, false, false, false, false, false, true };
