@@ -1,8 +1,9 @@
 #ifndef ESSTORAGEDEVICECONTROLLER_H
 #define ESSTORAGEDEVICECONTROLLER_H
 
+#include "hardware/storagedevicecontroller.h"
+
 #include <QMetaType>
-#include <QObject>
 #include <QString>
 
 // The device that logs and saved setups go to, as stored in the settings
@@ -16,18 +17,19 @@ enum enum_LogToDevice : int {
 
 Q_DECLARE_METATYPE(enum_LogToDevice)
 
-// Stand-in: the storage device controller of the board. Only the queries the
-// logging side asks (device roots and presence) and the presence signal are
-// here; the watch of the mount table for the USB stick and the SD card is
-// not, so in this build every device is the application's directory and is
-// always present. The queries are virtual so that a test can answer other
-// roots and switch presence.
-class ESStorageDeviceController : public QObject
+// The echo sounder's view of the storage devices: the product folder of the
+// "VGR200", its devices as logging devices, and where files go. Every
+// device is the application's directory and always available; the queries
+// are virtual so that a test can answer other roots and switch presence.
+class ESStorageDeviceController : public StorageDeviceController
 {
     Q_OBJECT
 
 public:
-    explicit ESStorageDeviceController(QObject *parent = nullptr);
+    explicit ESStorageDeviceController(QObject *parent = nullptr,
+        const QString &mountTablePath = QStringLiteral("/etc/mtab"),
+        const QString &usbMountPoint = QStringLiteral("/media/usb0"),
+        const QString &sdMountPoint = QStringLiteral("/media/sd0"));
 
     virtual QString getInternalStoragePath() const;
     // The root folder of the device; callers append paths that begin with "/".
@@ -36,6 +38,14 @@ public:
 
 signals:
     void esDevicePresenceChanged(enum_LogToDevice dev, bool present);
+
+private slots:
+    void devicePresenceChangedSlot(StorageDevice dev, bool present);
+
+private:
+    // The root of the board's internal memory; the fixed answers above do not
+    // need it.
+    [[maybe_unused]] const QString internalStoragePath = QStringLiteral("/opt");
 };
 
 #endif // ESSTORAGEDEVICECONTROLLER_H

@@ -20,7 +20,8 @@ QString folderName(enum_LogToDevice device)
 } // namespace
 
 TestStorageDeviceController::TestStorageDeviceController(QObject *parent)
-    : ESStorageDeviceController(parent)
+    // No mount table: the presence of the devices is the test's to switch.
+    : ESStorageDeviceController(parent, QString())
 {
     for (enum_LogToDevice device : { LogToInternal, LogToUsb, LogToSd }) {
         QDir(roots.path()).mkpath(folderName(device));

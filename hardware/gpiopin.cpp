@@ -1,0 +1,4 @@
+#include "hardware/gpiopin.h"
+
+GpioPin::GpioPin(const QString &padName, const QString &gpioNumber) : pad(padName), gpio(gpioNumber)
+{ }

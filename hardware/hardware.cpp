@@ -1,0 +1,61 @@
+#include "hardware/hardware.h"
+
+#include "hardware/adcchanneltable.h"
+#include "hardware/dimmingcontroller.h"
+#include "hardware/esstoragedevicecontroller.h"
+#include "hardware/ethernetinterfaces.h"
+#include "hardware/gpiocontainer.h"
+#include "hardware/nmeaports.h"
+
+#include <QDebug>
+
+Hardware::Hardware(QObject *parent) : QObject(parent) { }
+
+Hardware::~Hardware()
+{
+    delete dimming;
+    delete ethernet;
+    delete nmeaPorts;
+    delete gpio;
+    delete adcTable;
+}
+
+bool Hardware::init(const QString &networkInterfaceName)
+{
+    dimming = new DimmingController(this);
+    ethernet = new EthernetInterfaces(this, networkInterfaceName);
+    nmeaPorts = new NmeaPorts(this);
+    gpio = new GpioContainer(this);
+    adcTable = new AdcChannelTable;
+    storage = new ESStorageDeviceController(this);
+
+    const bool dimmingOk = dimming->init();
+    const bool ethernetOk = ethernet->init();
+    const bool portsOk = nmeaPorts->createPorts();
+    const bool result = dimmingOk && ethernetOk && portsOk;
+    if (!result) {
+        const QString border(81, QLatin1Char('!'));
+        qDebug().noquote() << border;
+        qDebug().noquote() << "!!!!!!!!!!!!!!!!!!!!!!!!!!!!  Hardware init failed   "
+                              "!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
+        qDebug().noquote() << "!!!!!!!!!!!!!!!!!!!!!!!!!!!!  Check Hardware!        "
+                              "!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
+        qDebug().noquote() << border;
+    }
+    return result;
+}
+
+SerialReader *Hardware::nmeaPort1() const
+{
+    return nmeaPorts ? nmeaPorts->reader(0) : nullptr;
+}
+
+SerialReader *Hardware::nmeaPort2() const
+{
+    return nmeaPorts ? nmeaPorts->reader(1) : nullptr;
+}
+
+SerialReader *Hardware::nmeaPort3() const
+{
+    return nmeaPorts ? nmeaPorts->reader(2) : nullptr;
+}

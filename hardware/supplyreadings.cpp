@@ -1,0 +1,7 @@
+#include "hardware/supplyreadings.h"
+
+SupplyReadings &SupplyReadings::fixedReadings()
+{
+    static SupplyReadings readings;
+    return readings;
+}
