@@ -28,6 +28,7 @@
 #include <memory>
 
 namespace {
+using vgrtest::requestedSentence;
 using vgrtest::sentence;
 
 enum Mounting { AtFwd, AtAft, AtPort, AtStrb, NotConnected };
@@ -44,14 +45,6 @@ QList<NmeaHandler *> depthHandlers()
         new HandlerDpt(data, QStringLiteral("DPT"), true),
         new HandlerXdr(nullptr, QStringLiteral("XDR"), false),
         new HandlerDat(runtime, QStringLiteral("DAT"), false) };
-}
-
-QString requestedSentence(NmeaHandler *handler)
-{
-    const std::unique_ptr<NmeaMessage> message(
-        createMessage(handler->getTalker(), handler->getSentenceId()));
-    handler->fillMessage(message.get());
-    return message->buildSentence();
 }
 
 EsTransducerSetup *transducer(int number)
@@ -73,15 +66,6 @@ QString draftRecord(int number, const QString &draft)
                    "TransducerSetup%1,Draft=%2")
         .arg(number)
         .arg(draft);
-}
-
-// An XDR parameter text taken straight to the handler, past the length
-// check of the receive path, as a long sentence over the network may come.
-void receiveXdr(NmeaHandler *xdr, const QString &parameters)
-{
-    const std::unique_ptr<NmeaMessage> message(createMessage("YX", "XDR"));
-    QCOMPARE(message->deserializeParamaters(parameters), int(NmeaMessage::ParseOk));
-    xdr->handle(message.get());
 }
 } // namespace
 
@@ -213,11 +197,8 @@ void TstDepthHandlers::depthsKeepWhatWasNotSent()
     QCOMPARE(value("Feet")->getValue(), 32.8);
     QCOMPARE(value("Fathoms")->getValue(), 5.4);
     QVERIFY(value("Feet")->isValid());
-    const QStringList after = vgrtest::storeSnapshot(data);
-    int changed = 0;
-    for (int index = 0; index < after.size(); ++index)
-        changed += after.at(index) != before.at(index);
-    QCOMPARE(changed, 1);
+    QCOMPARE(vgrtest::changedFields(before, vgrtest::storeSnapshot(data)),
+        QStringList { depth + "Meters" });
     QCOMPARE(requestedSentence(registry->findHandler("SD", id)),
         sentence("SD" + id + ",32.8,f,12.5,M,5.4,F"));
 
@@ -414,7 +395,9 @@ void TstDepthHandlers::draftGroups()
     QFETCH(QStringList, drafts);
 
     transducer(2)->setPosition(NotConnected);
-    receiveXdr(registry->findHandler("SD", "XDR"), parameters);
+    // Straight to the handler, past the length check the long rows would fail.
+    QCOMPARE(vgrtest::handleParameters(registry->findHandler("SD", "XDR"), "YX", parameters),
+        int(NmeaMessage::ParseOk));
     QStringList expected;
     for (const QString &draft : qAsConst(drafts))
         expected << draftRecord(1, draft);
@@ -518,13 +501,7 @@ void TstDepthHandlers::hostileSentences()
     const QStringList before = vgrtest::storeSnapshot(data);
     vgrtest::feedSentence(*registry, text, "Serial_1");
 
-    const QStringList after = vgrtest::storeSnapshot(data);
-    QStringList changed;
-    for (int index = 0; index < after.size(); ++index) {
-        if (after.at(index) != before.at(index))
-            changed << after.at(index).section('=', 0, 0);
-    }
-    QCOMPARE(changed, changedDepths);
+    QCOMPARE(vgrtest::changedFields(before, vgrtest::storeSnapshot(data)), changedDepths);
     QStringList valid;
     const QMetaObject *meta = runtime->metaObject();
     for (int index = 1; index < meta->propertyCount(); ++index) {

@@ -23,6 +23,7 @@
 #include <memory>
 
 namespace {
+using vgrtest::requestedSentence;
 using vgrtest::sentence;
 
 // The heading, speed and water handlers with the arguments of their
@@ -39,26 +40,6 @@ QList<NmeaHandler *> headingSpeedHandlers()
         new HandlerVlw(data, QStringLiteral("VLW"), true),
         new HandlerMtw(data, QStringLiteral("MTW"), true),
         new HandlerCur(data, QStringLiteral("CUR"), true) };
-}
-
-// The sentence the communication controller sends when the handler's type is
-// requested: a fresh message of the handler's talker, filled by the handler.
-QString requestedSentence(NmeaHandler *handler)
-{
-    const std::unique_ptr<NmeaMessage> message(
-        createMessage(handler->getTalker(), handler->getSentenceId()));
-    handler->fillMessage(message.get());
-    return message->buildSentence();
-}
-
-// Takes a parameter text as received under an address that the registry
-// never hands out, straight to the handler.
-void receive(NmeaHandler *handler, const QString &parameters)
-{
-    const std::unique_ptr<NmeaMessage> message(
-        createMessage(handler->getTalker(), handler->getSentenceId()));
-    QCOMPARE(message->deserializeParamaters(parameters), int(NmeaMessage::ParseOk));
-    handler->handle(message.get());
 }
 
 // Known, valid values in the speeds and headings of the store.
@@ -339,7 +320,9 @@ void TstHeadingSpeedHandlers::iivbwGroundSpeedHasItsOwnPlace()
     QCOMPARE(data->IIVBW_TransverseGroundSpeed()->getValue(), 9.0);
 
     QSignalSpy announced(data, &NmeaData::vbwReceived);
-    receive(registry->findHandler(QString(), "IIVBW"), "1.6,0.1,A,2.6,0.7,A,0.5,A,0.8,A");
+    QCOMPARE(vgrtest::handleParameters(registry->findHandler(QString(), "IIVBW"), QString(),
+                 "1.6,0.1,A,2.6,0.7,A,0.5,A,0.8,A"),
+        int(NmeaMessage::ParseOk));
     QCOMPARE(announced.count(), 1);
     QCOMPARE(data->IIVBW_TransverseGroundSpeed()->getValue(), 0.7);
     QCOMPARE(data->TransverseGroundSpeed()->getValue(), 0.3);
@@ -357,12 +340,8 @@ void TstHeadingSpeedHandlers::storeOnlySentences()
     QVERIFY(vgrtest::feedSentence(*registry, sentence("VWVHW,123.4,T,120.0,M,7.5,N,13.9,K"), "UDP")
                 .messageValid);
     QCOMPARE(data->LongitudinalWaterSpeed()->getValue(), 7.5);
-    QStringList after = vgrtest::storeSnapshot(data);
-    QCOMPARE(after.size(), before.size());
-    int changed = 0;
-    for (int index = 0; index < after.size(); ++index)
-        changed += after.at(index) != before.at(index);
-    QCOMPARE(changed, 1);
+    QCOMPARE(vgrtest::changedFields(before, vgrtest::storeSnapshot(data)),
+        QStringList { "LongitudinalWaterSpeed" });
 
     QVERIFY(
         vgrtest::feedSentence(*registry, sentence("VWVLW,1234.5,N,12.5,N,2345.6,N,23.4,N"), "UDP")
@@ -529,13 +508,7 @@ void TstHeadingSpeedHandlers::hostileSentences()
     const QStringList before = vgrtest::storeSnapshot(data);
     vgrtest::feedSentence(*registry, text, "Serial_1");
 
-    const QStringList after = vgrtest::storeSnapshot(data);
-    QStringList changedNames;
-    for (int index = 0; index < after.size(); ++index) {
-        if (after.at(index) != before.at(index))
-            changedNames << after.at(index).section('=', 0, 0);
-    }
-    QCOMPARE(changedNames, changed);
+    QCOMPARE(vgrtest::changedFields(before, vgrtest::storeSnapshot(data)), changed);
     QCOMPARE(sendRequests.count(), 0);
 }
 

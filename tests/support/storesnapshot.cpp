@@ -22,4 +22,14 @@ QStringList storeSnapshot(const QObject *store)
     return texts;
 }
 
+QStringList changedFields(const QStringList &before, const QStringList &after)
+{
+    QStringList names;
+    for (int index = 0; index < after.size(); ++index) {
+        if (index >= before.size() || after.at(index) != before.at(index))
+            names.append(after.at(index).section(QLatin1Char('='), 0, 0));
+    }
+    return names;
+}
+
 } // namespace vgrtest

@@ -11,6 +11,10 @@ namespace vgrtest {
 // invalid one, in property order, to see at once whether anything changed.
 QStringList storeSnapshot(const QObject *store);
 
+// The names of the field values whose entry differs between two snapshots
+// of one store, in property order.
+QStringList changedFields(const QStringList &before, const QStringList &after);
+
 } // namespace vgrtest
 
 #endif // STORESNAPSHOT_H
