@@ -1,7 +1,7 @@
 #include "nmea/proprietary/handlerpzvqvbwf.h"
 
+#include "nmea/handlervbw.h"
 #include "nmea/nmeadata.h"
-#include "nmea/proprietary/handlerpzvqvbwx.h"
 #include "nmea/proprietary/msgpzvqvbwf.h"
 
 HandlerPzvqVbwf::HandlerPzvqVbwf(QObject *dataObject, const QString &sentenceId, bool periodic,
@@ -16,7 +16,7 @@ void HandlerPzvqVbwf::handle(NmeaMessage *received)
         messageValid = false;
         return;
     }
-    HandlerPzvqVbwx::invalidateUnconfirmedSpeeds(vbwf);
+    HandlerVbw::invalidateUnconfirmedSpeeds(vbwf);
     messageValid = vbwf->StatusWaterSpeed()->getValue() != QLatin1String("V");
     auto *store = qobject_cast<NmeaData *>(dataObject);
     if (store)

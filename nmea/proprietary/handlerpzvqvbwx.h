@@ -3,8 +3,6 @@
 
 #include "nmea/nmeahandler.h"
 
-class MsgVbw;
-
 // The extended speed sentence: the speeds of VBW and the water speed of a
 // second speed log. A speed whose status reads "V" is not taken, and any
 // such status makes the whole sentence invalid.
@@ -18,10 +16,6 @@ public:
         bool noTalker = false);
 
     void handle(NmeaMessage *message) override;
-
-    // Marks each speed of the VBW fields whose status reads "V" invalid;
-    // true when no status did.
-    static bool invalidateUnconfirmedSpeeds(MsgVbw *message);
 };
 
 #endif // HANDLERPZVQVBWX_H

@@ -22,21 +22,12 @@
 #include <memory>
 
 namespace {
+using vgrtest::requestedSentence;
 using vgrtest::sentence;
 
 const QString receivedGga
     = "$GPGGA,123519.00,5930.1234,N,01045.6789,E,1,08,0.9,12.5,M,18.3,M,,*57\r\n";
 const QString sentGga = "$SDGGA,123519.00,5930.1234,N,01045.6789,E,1,08,0.9,12.5,M,18.3,M,,*57\r\n";
-
-// The sentence the communication controller sends when the handler's type is
-// requested: a fresh message of the handler's talker, filled by the handler.
-QString requestedSentence(NmeaHandler *handler)
-{
-    const std::unique_ptr<NmeaMessage> message(
-        createMessage(handler->getTalker(), handler->getSentenceId()));
-    handler->fillMessage(message.get());
-    return message->buildSentence();
-}
 
 // Clears the position of the received-values store.
 void forgetPosition()

@@ -41,9 +41,26 @@ FeedResult feedSentence(
     return result;
 }
 
+int handleParameters(NmeaHandler *handler, const QString &talker, const QString &parameters)
+{
+    const std::unique_ptr<NmeaMessage> message(createMessage(talker, handler->getSentenceId()));
+    const int result = message->deserializeParamaters(parameters);
+    if (result == NmeaMessage::ParseOk)
+        handler->handle(message.get());
+    return result;
+}
+
 QString sentence(const QString &body)
 {
     return QLatin1Char('$') + appendChecksum(body);
+}
+
+QString requestedSentence(NmeaHandler *handler)
+{
+    const std::unique_ptr<NmeaMessage> message(
+        createMessage(handler->getTalker(), handler->getSentenceId()));
+    handler->fillMessage(message.get());
+    return message->buildSentence();
 }
 
 void validityTicks(int count)

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class NmeaHandler;
 class NmeaHandlerContainer;
 
 namespace vgrtest {
@@ -25,9 +26,19 @@ struct FeedResult
 FeedResult feedSentence(
     const NmeaHandlerContainer &registry, const QString &sentence, const QString &sourcePort);
 
+// Takes a parameter text straight to the handler, as a message of its own
+// sentence id from the talker, past the sentence check: for addresses the
+// registry never hands out and for texts longer than a sentence may be.
+// The result of the parsing; the handler sees only a parsed message.
+int handleParameters(NmeaHandler *handler, const QString &talker, const QString &parameters);
+
 // The received text of a sentence body: "$", the body, "*", its checksum
 // and the line end.
 QString sentence(const QString &body);
+
+// The sentence the communication controller sends when the handler's type is
+// requested: a fresh message of the handler's talker, filled by the handler.
+QString requestedSentence(NmeaHandler *handler);
 
 // Ticks of the shared validity timer, run at once.
 void validityTicks(int count);
