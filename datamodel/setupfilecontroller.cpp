@@ -64,8 +64,13 @@ void SetupFileController::resetCommand(const char *name, const QVariant &idle)
     optionsSetup->saveToFile();
 }
 
-QString SetupFileController::setupFolder(const QString &tag) const
+QString SetupFileController::takeSetupCommand(const char *command, const QString &tag)
 {
+    if (tag == idleName)
+        return QString();
+    resetCommand(command, idleName);
+    if (!devicePresent)
+        return QString();
     if (!isSetupName(tag)) {
         qDebug().noquote() << "Setup name refused: " + tag;
         return QString();
@@ -75,12 +80,7 @@ QString SetupFileController::setupFolder(const QString &tag) const
 
 void SetupFileController::saveJbSetups(QString tag)
 {
-    if (tag == idleName)
-        return;
-    resetCommand("SetupSave", idleName);
-    if (!devicePresent)
-        return;
-    const QString folder = setupFolder(tag);
+    const QString folder = takeSetupCommand("SetupSave", tag);
     if (folder.isEmpty())
         return;
     if (!QDir().mkpath(folder)) {
@@ -92,12 +92,7 @@ void SetupFileController::saveJbSetups(QString tag)
 
 void SetupFileController::loadJbSetups(QString tag)
 {
-    if (tag == idleName)
-        return;
-    resetCommand("SetupRestore", idleName);
-    if (!devicePresent)
-        return;
-    const QString folder = setupFolder(tag);
+    const QString folder = takeSetupCommand("SetupRestore", tag);
     if (folder.isEmpty())
         return;
     setup->readAllChildrenFromFiles(folder, ESDataClass::instance()->getSetupsExceptIoExclusions());

@@ -41,8 +41,11 @@ private:
     // Sets a command back to idle (emitting only when it was not), sends its
     // value to the junction box and saves the options.
     void resetCommand(const char *name, const QVariant &idle);
-    // The folder of a setup, or empty when the tag names none.
-    QString setupFolder(const QString &tag) const;
+    // The common start of saving and loading: an idle tag does nothing,
+    // any other resets the command. Returns the folder of the setup, or
+    // empty when there is nothing more to do (no device, or a tag that
+    // names no setup).
+    QString takeSetupCommand(const char *command, const QString &tag);
     QString availableSetups();
 
     ESStorageDeviceController *storageController = nullptr;
