@@ -13,17 +13,12 @@ TemperatureHistory::TemperatureHistory(QObject *parent, const QString &name)
     : SetupSerializableClass(parent, name), length(18000), count(100), interval(180)
 { }
 
-QString TemperatureHistory::Values() const
+void TemperatureHistory::setValues(const QString &value)
 {
-    return m_Values;
-}
-
-void TemperatureHistory::setValues(const QString &text)
-{
-    if (text == m_Values)
+    if (value == m_Values)
         return;
-    m_Values = text;
-    QStringList pieces = text.split(separator);
+    m_Values = value;
+    QStringList pieces = value.split(separator);
     while (pieces.size() < count) {
         m_Values.prepend(noValue + separator);
         pieces.prepend(noValue);

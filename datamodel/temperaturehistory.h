@@ -14,7 +14,7 @@
 class TemperatureHistory : public SetupSerializableClass
 {
     Q_OBJECT
-    Q_PROPERTY(QString Values READ Values WRITE setValues NOTIFY ValuesChanged)
+    DATA_PROPERTY_OWN_SETTER(QString, Values)
     Q_CLASSINFO("Values",
         "type=value name=Values isNumeric=false validator=regex;*{1,100} defaultValue=NA "
         "isProtected=true")
@@ -23,8 +23,6 @@ public:
     explicit TemperatureHistory(
         QObject *parent = nullptr, const QString &name = QStringLiteral("TempHistory"));
 
-    QString Values() const;
-    void setValues(const QString &text);
     // Appends a value, sends the history and saves it.
     void addValue(float value);
     QList<float> temperatures() const;
@@ -33,11 +31,7 @@ public:
     int historyLength() const;
     int valueInterval() const;
 
-signals:
-    void ValuesChanged(QString value);
-
 private:
-    QString m_Values;
     QList<float> values;
     const int length;
     const int count;
