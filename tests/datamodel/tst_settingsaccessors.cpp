@@ -6,6 +6,7 @@
 #include "datamodel/signalemitter.h"
 #include "datamodel/snrcalibrationsetup.h"
 
+#include "signallog.h"
 #include "vgrtestmain.h"
 
 #include <QMetaMethod>
@@ -24,49 +25,7 @@ std::unique_ptr<SetupSerializableClass> createSettings(const QString &className)
 }
 } // namespace
 
-// Records every signal of an object as "Name(argument)", and every mark text
-// as "mark(text)", in the order they come.
-class SignalLog : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit SignalLog(QObject *object)
-    {
-        const QMetaObject *meta = object->metaObject();
-        for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
-            const QMetaMethod signal = meta->method(index);
-            if (signal.methodType() != QMetaMethod::Signal)
-                continue;
-            const char *slot = "textValue(QString)";
-            if (signal.parameterCount() == 0)
-                slot = "noValue()";
-            else if (signal.parameterType(0) == QMetaType::Int)
-                slot = "intValue(int)";
-            else if (signal.parameterType(0) == QMetaType::Double)
-                slot = "doubleValue(double)";
-            QVERIFY(connect(
-                object, signal, this, metaObject()->method(metaObject()->indexOfSlot(slot))));
-        }
-        connect(SerializableClass::signalEmitter(), &SignalEmitter::signalMarkString, this,
-            [this](const QString &mark) { entries << "mark(" + mark + ")"; });
-    }
-
-    QStringList entries;
-
-public slots:
-    void noValue() { add(QString()); }
-    void intValue(int value) { add(QString::number(value)); }
-    void doubleValue(double value) { add(QString::number(value)); }
-    void textValue(const QString &text) { add(text); }
-
-private:
-    void add(const QString &value)
-    {
-        const QMetaMethod signal = sender()->metaObject()->method(senderSignalIndex());
-        entries << QString::fromLatin1(signal.name()) + "(" + value + ")";
-    }
-};
+using vgrtest::SignalLog;
 
 class TstSettingsAccessors : public QObject
 {

@@ -6,10 +6,10 @@
 #include <QMap>
 #include <QTemporaryDir>
 
-// Logging devices for tests: each device is a folder of its own in a
-// temporary folder ("Internal", "USB", "SD"), present from the start; a test
-// takes a device away or brings it back, which reports the change as the
-// board does.
+// Logging devices for tests: each device is a folder of its own ("Internal",
+// "USB", "SD") in a temporary folder inside the test's working directory,
+// present from the start; a test takes a device away or brings it back,
+// which reports the change as the board does.
 class TestStorageDeviceController : public ESStorageDeviceController
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     void setDeviceAvailable(enum_LogToDevice device, bool present);
 
 private:
-    QTemporaryDir roots;
+    QTemporaryDir roots { QStringLiteral("storage-devices-XXXXXX") };
     QMap<enum_LogToDevice, bool> available;
 };
 

@@ -1,0 +1,5 @@
+#include "datamodel/calibrationsetup.h"
+
+CalibrationSetup::CalibrationSetup(QObject *parent, const QString &name)
+    : SetupSerializableClass(parent, name)
+{ }

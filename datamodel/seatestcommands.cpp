@@ -1,0 +1,5 @@
+#include "datamodel/seatestcommands.h"
+
+SeaTestCommands::SeaTestCommands(QObject *parent, const QString &name)
+    : SetupSerializableClass(parent, name)
+{ }

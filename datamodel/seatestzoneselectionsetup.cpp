@@ -1,0 +1,5 @@
+#include "datamodel/seatestzoneselectionsetup.h"
+
+SeaTestZoneSelectionSetup::SeaTestZoneSelectionSetup(QObject *parent, const QString &name)
+    : SetupSerializableClass(parent, name)
+{ }
