@@ -173,6 +173,7 @@ private slots:
     void pagingByOneAlert();
     void eachAlertOnceInEveryWalk();
     void diagnosticsButtonIsRelayed();
+    void queriesAndRoundedMask();
     void picturesForAPerson();
 
 private:
@@ -611,6 +612,30 @@ void TstAlarmWidget::diagnosticsButtonIsRelayed()
     QSignalSpy navigate(panel, &AlarmWidget::navigateToDiagnosticSetup);
     QTest::mouseClick(child<QPushButton>(panel, "diagnosticsButton"), Qt::LeftButton);
     QCOMPARE(navigate.count(), 1);
+}
+
+void TstAlarmWidget::queriesAndRoundedMask()
+{
+    AlarmWidget *panel = window->panel;
+    QVERIFY(!panel->hasActiveAlert());
+    QVERIFY(!panel->hasAttentionAlert());
+    alerts->deserialize(alertRecord({ "AlertDeep,4,1" }));
+    QVERIFY(panel->hasActiveAlert());
+    QVERIFY(!panel->hasAttentionAlert());
+    alerts->deserialize(alertRecord({ "AlertUnsynchronizedClock,2,2" }));
+    QVERIFY(panel->hasAttentionAlert());
+
+    // 239 x 134: corners cut along ellipses of 47 x 26, the rest kept.
+    panel->applyRoundedMask();
+    const QRegion mask = panel->mask();
+    QCOMPARE(panel->size(), QSize(239, 134));
+    for (const QPoint &corner : { QPoint(0, 0), QPoint(238, 0), QPoint(0, 133), QPoint(238, 133) })
+        QVERIFY2(
+            !mask.contains(corner), qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+    for (const QPoint &inside : { QPoint(119, 0), QPoint(0, 67), QPoint(119, 67), QPoint(20, 8),
+             QPoint(238, 67), QPoint(119, 133) })
+        QVERIFY2(
+            mask.contains(inside), qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
 }
 
 void TstAlarmWidget::picturesForAPerson()
