@@ -32,15 +32,20 @@ public:
         texts.append({ position, item.text(), item.font(), pen });
     }
 
-    // Shapes other than lines and text are not recorded.
+    void drawPixmap(const QRectF &target, const QPixmap &pixmap, const QRectF &) override
+    {
+        pixmaps.append({ target, pixmap });
+    }
+
+    // Other shapes are not recorded.
     void drawPath(const QPainterPath &) override { }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
 
     QPen pen;
     QPainter::RenderHints hints;
     QList<RecordedLine> lines;
     QList<RecordedText> texts;
+    QList<RecordedPixmap> pixmaps;
 };
 
 PaintRecorder::PaintRecorder(const QSize &size) : m_engine(new Engine), m_size(size) { }
@@ -62,10 +67,16 @@ QList<RecordedText> PaintRecorder::texts() const
     return m_engine->texts;
 }
 
+QList<RecordedPixmap> PaintRecorder::pixmaps() const
+{
+    return m_engine->pixmaps;
+}
+
 void PaintRecorder::clear()
 {
     m_engine->lines.clear();
     m_engine->texts.clear();
+    m_engine->pixmaps.clear();
 }
 
 int PaintRecorder::metric(PaintDeviceMetric metric) const

@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -32,7 +33,14 @@ struct RecordedText
     QPen pen;
 };
 
-// A paint device that keeps the lines and texts a painter draws on it, with
+struct RecordedPixmap
+{
+    // Where the painter placed the picture, in its drawn size.
+    QRectF target;
+    QPixmap pixmap;
+};
+
+// A paint device that keeps the lines, texts and pictures a painter draws on it, with
 // the pen and render hints in force, instead of pixels: a test reads the
 // exact geometry an overlay painted.
 class PaintRecorder : public QPaintDevice
@@ -45,6 +53,7 @@ public:
 
     QList<RecordedLine> lines() const;
     QList<RecordedText> texts() const;
+    QList<RecordedPixmap> pixmaps() const;
     void clear();
 
 protected:
