@@ -1,0 +1,28 @@
+#include "screens/runtimewidget.h"
+
+namespace {
+
+double previewScaleX = 1.0;
+double previewScaleY = 1.0;
+
+} // namespace
+
+double getRuntimePreviewScaleX()
+{
+    return previewScaleX;
+}
+
+double getRuntimePreviewScaleY()
+{
+    return previewScaleY;
+}
+
+void setRuntimePreviewScaleX(double scale)
+{
+    previewScaleX = scale;
+}
+
+void setRuntimePreviewScaleY(double scale)
+{
+    previewScaleY = scale;
+}
