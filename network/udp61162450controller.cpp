@@ -62,8 +62,9 @@ Udp61162450Controller::Udp61162450Controller(EthernetInterfaces *ethernetInterfa
     if (system.isSoftwareJB)
         alertOverUdpSocket = createSocket(QStringLiteral("alertOverUdpSocket"));
     nmeaOverUdpController = new NmeaOverUdpController(
-        networkAdministrationPort - groupPortBase, nmeaGroupKey, serializedDataKey);
+        networkAdministrationPort - groupPortBase, nmeaGroupKey, serializedDataKey, this);
     binaryTransmissionController = new BinaryTransmissionController();
+    binaryTransmissionController->setParent(this);
 }
 
 QUdpSocket *Udp61162450Controller::createSocket(const QString &name)

@@ -79,11 +79,11 @@ void TstEchosounderDataBuffer::newStore()
     int count = 0;
     float range = 0;
     QCOMPARE(store.nextRunOfEqualRange(&data, &count, &range, 0, 10), 1);
-    QCOMPARE(reinterpret_cast<const char *>(data), store.lineAt(599));
+    QCOMPARE(static_cast<const uchar *>(data), reinterpret_cast<const uchar *>(store.lineAt(599)));
     QCOMPARE(count, 1);
     QCOMPARE(range, unwrittenRange);
     QCOMPARE(store.nextRunOfEqualRange(&data, &count, &range, 0, 10), 0);
-    QCOMPARE(reinterpret_cast<const char *>(data), store.lineAt(0));
+    QCOMPARE(static_cast<const uchar *>(data), reinterpret_cast<const uchar *>(store.lineAt(0)));
     QCOMPARE(count, 599);
 }
 
@@ -235,7 +235,8 @@ void TstEchosounderDataBuffer::runs()
         runs.append(
             QStringLiteral("%1:%2:%3:%4").arg(slot).arg(count).arg(qint64(range)).arg(result));
         // A run is one piece of memory, newest line first.
-        QCOMPARE(reinterpret_cast<const char *>(data), store.lineAt(slot));
+        QCOMPARE(
+            static_cast<const uchar *>(data), reinterpret_cast<const uchar *>(store.lineAt(slot)));
         if (range != unwrittenRange)
             QVERIFY(isLineOf(data, count * lineSamples, uchar(int(range) % 256)));
     }
@@ -261,7 +262,7 @@ void TstEchosounderDataBuffer::lineOfferedDuringIterationIsDropped()
     QCOMPARE(store.newestDepth(), 3.0f);
     // A fresh iteration starts at the newest line again.
     QCOMPARE(store.nextRunOfEqualRange(&data, &count, &range, 1, 10), 0);
-    QCOMPARE(reinterpret_cast<const char *>(data), store.lineAt(597));
+    QCOMPARE(static_cast<const uchar *>(data), reinterpret_cast<const uchar *>(store.lineAt(597)));
 }
 
 // The block is allocated once: a capacity or line length beyond it would

@@ -118,7 +118,8 @@ void TstNmeaMessagePool::changedRangeIsUndoneOnReuse()
     {
         const NmeaMessagePool::Lease lease = pool.take(u"GP", gga);
         auto *message = static_cast<MsgGga *>(lease.get());
-        ValidatedIntProperty wide(nullptr, new QIntValidator(0, 9999, nullptr), 0, 0, true, 10);
+        QIntValidator wideRange(0, 9999);
+        ValidatedIntProperty wide(nullptr, &wideRange, 0, 0, true, 10);
         wide.setValue(5000);
         message->NumberOfSatellitesInUse()->copyFrom(&wide);
         message->NumberOfSatellitesInUse()->setFixedLength(0);

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Builds everything with the address and undefined-behaviour sanitizers in
+# build-sanitized/, then runs every test as scripts/run-tests.sh does, each in
+# a private network namespace of its own. Any sanitizer report fails the test
+# that caused it. Leaks inside Qt's own libraries and plugins are listed, each
+# with its reason, in tests/support/leak-suppressions.txt.
+set -e
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-dependencies.sh"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
+sanitizers="-fsanitize=address,undefined"
+cmake -S "$top" -B "$top/build-sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+cmake --build "$top/build-sanitized" --parallel "$(nproc)"
+if ! "$top/tests/support/netns-run.sh" true; then
+    echo "run-sanitized-tests: cannot create a private network namespace with loopback" \
+         "multicast; run as root or enable unprivileged user namespaces." >&2
+    exit 1
+fi
+# Whole stacks for every allocation, so that a suppression can name the Qt
+# plugin a leak comes from and never hides one of our own.
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$top/tests/support/leak-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$top/build-sanitized"
+ctest --output-on-failure --parallel "$(nproc)"
