@@ -284,7 +284,8 @@ void TstEchosounderDataBuffer::settersStayInsideTheBlock()
     QCOMPARE(store.wrapIndex(-7), 293);
     addLine(store, 4, record(4.0));
     QCOMPARE(store.writeIndex(), 294);
-    QCOMPARE(store.newestLine(), store.lineAt(5));
+    QCOMPARE(reinterpret_cast<const uchar *>(store.newestLine()),
+        reinterpret_cast<const uchar *>(store.lineAt(5)));
     QCOMPARE(store.depthAt(0), 4.0f);
     QVERIFY(isLineOf(reinterpret_cast<const uchar *>(store.lineAt(5)), 100, 4));
 }
