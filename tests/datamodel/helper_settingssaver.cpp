@@ -1,9 +1,8 @@
 // Saves the shared and the local settings trees over and over, so that a test
-// can kill it at any moment of a save. In its working directory it first
-// Started with "first", it writes the two states it alternates between to
-// "stateA/" and "stateB/" and one complete save of state A to the settings
-// directory. Then it prints "ready" and saves the two states in turn until it
-// is killed.
+// can kill it at any moment of a save. Started with "first", it writes the two
+// states it alternates between to "stateA/" and "stateB/" and one complete
+// save of state A to the settings directory. Then it prints "ready" and saves
+// the two states in turn until it is killed.
 #include "datamodel/esalertsetup.h"
 #include "datamodel/eslocalsetup.h"
 #include "datamodel/esotherlocalsettings.h"
