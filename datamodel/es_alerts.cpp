@@ -1,5 +1,7 @@
 #include "datamodel/es_alerts.h"
 
+#include <algorithm>
+
 namespace {
 enum AlertStateNumber {
     ActiveUnacknowledged = 0,
@@ -66,6 +68,11 @@ void ES_Alerts::sortAlertListByPriority()
                 alertList.move(i, j);
         }
     }
+    // The pass never moves an alert across a Caution or a silenced one, so
+    // Normal records could stay in front of active alerts; they go behind
+    // them here, each group keeping the order the pass gave it.
+    std::stable_partition(alertList.begin(), alertList.end(),
+        [](const SerializableAlertInfo *alert) { return alert->AlertState() != Normal; });
 }
 
 void ES_Alerts::acknowledgeDisplayErrorAlert()

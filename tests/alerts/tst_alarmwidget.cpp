@@ -19,7 +19,8 @@
 
 namespace {
 
-// One alert of a "Type_Alert" record: "name,state,priority,text".
+// One alert of a "Type_Alert" record: "name,state,priority,text,seconds";
+// the seconds of activation count from the start of 2026.
 QString alertRecord(const QStringList &alerts)
 {
     QStringList pieces { QStringLiteral("Type_Alert") };
@@ -29,6 +30,10 @@ QString alertRecord(const QStringList &alerts)
                << "AlertPriority=" + f.at(2);
         if (f.size() > 3)
             pieces << "AlertText=" + f.at(3);
+        if (f.size() > 4) {
+            const QDateTime base(QDate(2026, 1, 1), QTime(0, 0));
+            pieces << "TimeOfActiveUnack=" + base.addSecs(f.at(4).toInt()).toString(Qt::ISODate);
+        }
     }
     return pieces.join(QLatin1Char(','));
 }
@@ -172,6 +177,8 @@ private slots:
     void silenceAllOnEveryPress();
     void pagingByOneAlert();
     void eachAlertOnceInEveryWalk();
+    void everyLoopSeesEachAlertOnce_data();
+    void everyLoopSeesEachAlertOnce();
     void diagnosticsButtonIsRelayed();
     void queriesAndRoundedMask();
     void picturesForAPerson();
@@ -602,6 +609,90 @@ void TstAlarmWidget::eachAlertOnceInEveryWalk()
         texts << plainText(row);
     texts.sort();
     QCOMPARE(texts, QStringList({ "Four", "One", "Three" }));
+}
+
+// Whole sets of the eleven records ("state,priority,seconds" in table order,
+// each alert's text is its name): the strip, the count, the rows of every
+// page and the dimming all see each active alert exactly once.
+void TstAlarmWidget::everyLoopSeesEachAlertOnce_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::newRow("mixed states with silenced and rectified") << QStringList { "4,0,1", "3,0,2",
+        "5,2,0", "1,0,3", "2,1,4", "5,0,0", "0,1,5", "5,3,0", "2,2,6", "3,2,7", "5,1,0" };
+    QTest::newRow("only alarm is silenced behind leftovers") << QStringList { "5,2,0", "5,3,0",
+        "5,1,9", "5,2,8", "5,0,7", "5,1,6", "5,2,5", "5,3,4", "5,2,3", "5,1,2", "1,0,1" };
+    QTest::newRow("normal alarm ahead of active caution") << QStringList { "5,0,0", "0,2,3",
+        "5,0,0", "2,2,1", "5,1,0", "1,0,2", "5,0,0", "5,2,0", "4,1,9", "5,3,0", "3,1,8" };
+    QTest::newRow("active alerts reorder on every sort") << QStringList { "4,2,2", "4,1,3", "3,0,2",
+        "3,1,3", "0,0,2", "5,1,0", "5,0,0", "5,2,0", "5,3,0", "5,0,0", "5,1,0" };
+    QTest::newRow("equal priorities, different times") << QStringList { "0,1,11", "5,1,2", "0,1,3",
+        "5,1,4", "0,1,5", "5,1,6", "3,1,7", "1,1,8", "3,1,9", "5,1,10", "2,1,1" };
+    QTest::newRow("all active, every priority") << QStringList { "0,0,1", "1,1,2", "2,2,3", "3,3,4",
+        "4,0,5", "0,1,6", "1,2,7", "2,3,8", "3,0,9", "4,1,10", "0,2,11" };
+}
+
+void TstAlarmWidget::everyLoopSeesEachAlertOnce()
+{
+    QFETCH(QStringList, settings);
+    static const QStringList names = { "AlarmShallow", "AlertDeep", "AlertBottomLost",
+        "AlertSystemFailure", "AlertSystemInternalFailure", "AlertPowerFailure",
+        "AlertPowerReduction", "AlertPowerFailureAC", "AlertPowerReductionAC",
+        "AlertUnsynchronizedClock", "AlertDisplayError" };
+    static const QStringList alarmIcons = { "ActiveUnacknowledged", "ActiveSilenced",
+        "RectifiedUnacknowledged", "ActiveAcknowedged", "ActiveResponsibilityTransfered" };
+    QStringList alerts;
+    QStringList active;
+    int alarmSummary = 5;
+    for (int index = 0; index < names.size(); ++index) {
+        const QStringList f = settings.at(index).split(',');
+        alerts << QStringList { names.at(index), f.at(0), f.at(1), names.at(index), f.at(2) }.join(
+            ',');
+        if (f.at(0) != "5")
+            active << names.at(index);
+        if (f.at(1) == "0")
+            alarmSummary = std::min(alarmSummary, f.at(0).toInt());
+    }
+    active.sort();
+
+    AlarmWidget *panel = window->panel;
+    QSignalSpy dimming(panel, &AlarmWidget::changeDisplayDimming);
+    this->alerts->deserialize(alertRecord(alerts));
+    QCOMPARE(panel->visibleAlertCount(), active.size());
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->hasActiveAlert());
+    if (alarmSummary < 5) {
+        bool alarmShown = false;
+        for (const QString &icon : paintedIcons(panel))
+            alarmShown |= icon.startsWith(alarmIcons.at(alarmSummary) + '@');
+        QVERIFY2(alarmShown, qPrintable(paintedIcons(panel).join(' ')));
+    }
+    // One dimming request per summary (alarm, warning, caution) that holds an
+    // unacknowledged alert.
+    QSet<int> unacknowledged;
+    for (const QString &alert : alerts) {
+        const QStringList f = alert.split(',');
+        if ((f.at(1) == "0" || f.at(1) == "2") && f.at(2).toInt() < 3)
+            unacknowledged.insert(f.at(2).toInt());
+    }
+    QCOMPARE(dimming.count(), unacknowledged.size());
+
+    // The rows of all pages, one alert further per press of the down arrow.
+    QTest::mouseClick(child<QPushButton>(panel, "iconButton"), Qt::LeftButton);
+    const auto shownTexts = [panel] {
+        paintedImage(panel);
+        QStringList texts;
+        for (QLabel *row : visibleRows(panel))
+            texts << plainText(row);
+        return texts;
+    };
+    QStringList seen = shownTexts();
+    auto *down = child<QPushButton>(panel, "downButton");
+    while (down->isVisible() && down->isEnabled()) {
+        QTest::mouseClick(down, Qt::LeftButton);
+        seen << shownTexts().last();
+    }
+    seen.sort();
+    QCOMPARE(seen, active);
 }
 
 void TstAlarmWidget::diagnosticsButtonIsRelayed()

@@ -43,6 +43,8 @@ private slots:
     void descriptorHasElevenLines();
     void priorityOrder_data();
     void priorityOrder();
+    void normalAlertsGoLast_data();
+    void normalAlertsGoLast();
     void receivedStatesLeaveElevenAlerts();
     void onlyCompleteRecordsNotify();
     void displayErrorAlert_data();
@@ -98,8 +100,11 @@ void TstES_Alerts::priorityOrder_data()
         "AlertBottomLost,0,1,20" } << QStringList { "AlertBottomLost", "AlertDeep" };
     QTest::newRow("unacknowledged warning passes normal alarm")
         << QStringList { "AlertDeep,0,1,10" } << QStringList { "AlertDeep", "AlarmShallow" };
-    QTest::newRow("unacknowledged caution stays behind normal alarm")
-        << QStringList { "AlertDeep,0,2,10" } << QStringList { "AlarmShallow", "AlertDeep" };
+    QTest::newRow("unacknowledged caution goes in front of normal alarm")
+        << QStringList { "AlertDeep,0,2,10" } << QStringList { "AlertDeep", "AlarmShallow" };
+    QTest::newRow("caution keeps its place among active alerts")
+        << QStringList { "AlarmShallow,0,1,10", "AlertDeep,0,2,10", "AlertBottomLost,3,1,10" }
+        << QStringList { "AlarmShallow", "AlertDeep", "AlertBottomLost" };
     QTest::newRow("silenced in front keeps its place") << QStringList { "AlarmShallow,1,1,0",
         "AlertDeep,0,0,10" } << QStringList { "AlarmShallow", "AlertDeep" };
     QTest::newRow("alarm before warning in one state") << QStringList { "AlarmShallow,0,1,10",
@@ -122,6 +127,50 @@ void TstES_Alerts::priorityOrder()
         QVERIFY2(names.indexOf(order.at(index - 1)) < names.indexOf(order.at(index)),
             qPrintable(names.join(' ')));
     QCOMPARE(names.size(), 11);
+}
+
+// Every row sets all eleven alerts as "state,priority,seconds" in table
+// order; leftover priorities and times on Normal records included.
+void TstES_Alerts::normalAlertsGoLast_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::newRow("normal caution and silenced in front") << QStringList { "5,2,0", "1,0,5",
+        "5,0,9", "2,1,3", "5,3,0", "0,2,8", "5,1,1", "3,0,2", "5,2,7", "4,1,4", "0,0,6" };
+    QTest::newRow("normal alarm ahead of active caution") << QStringList { "5,0,0", "5,0,0",
+        "0,2,3", "5,1,0", "2,2,1", "5,3,0", "5,0,0", "1,2,2", "5,1,0", "5,2,0", "5,0,0" };
+    QTest::newRow("one active alarm at the end") << QStringList { "5,2,9", "5,1,8", "5,0,7",
+        "5,3,6", "5,2,5", "5,1,4", "5,0,3", "5,2,2", "5,1,1", "5,2,0", "1,0,10" };
+    QTest::newRow("equal priorities, different times") << QStringList { "0,1,1", "5,1,2", "0,1,3",
+        "5,1,4", "0,1,5", "5,1,6", "3,1,7", "5,1,8", "3,1,9", "5,1,10", "2,1,11" };
+    QTest::newRow("all active") << QStringList { "0,0,1", "1,1,2", "2,2,3", "3,3,4", "4,0,5",
+        "0,1,6", "1,2,7", "2,3,8", "3,0,9", "4,1,10", "0,2,11" };
+}
+
+void TstES_Alerts::normalAlertsGoLast()
+{
+    QFETCH(QStringList, settings);
+    ES_Alerts alerts;
+    const QDateTime base(QDate(2026, 1, 1), QTime(0, 0));
+    for (int index = 0; index < tableOrder.size(); ++index) {
+        const QStringList f = settings.at(index).split(',');
+        setAlert(alerts, tableOrder.at(index), f.at(0).toInt(), f.at(1).toInt(),
+            f.at(2).toInt() ? base.addSecs(f.at(2).toInt()) : QDateTime());
+    }
+    // Sorting again and again: every alert stays once, and no Normal alert
+    // ever stands in front of an alert in another state.
+    for (int round = 0; round < 3; ++round) {
+        QStringList states;
+        for (int position = 0; position < alerts.alertCount(); ++position)
+            states << QString::number(alerts.alertAt(position)->AlertState());
+        const int firstNormal = states.indexOf("5");
+        if (firstNormal >= 0)
+            QCOMPARE(states.mid(firstNormal).count("5"), states.size() - firstNormal);
+        QStringList names = listedNames(alerts);
+        names.sort();
+        QStringList expected = tableOrder;
+        expected.sort();
+        QCOMPARE(names, expected);
+    }
 }
 
 void TstES_Alerts::receivedStatesLeaveElevenAlerts()
