@@ -4,7 +4,6 @@
 #include "widgets/customcolordefinitions.h"
 #include "widgets/keyboard/keyeventinfo.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -78,8 +77,8 @@ QString saveScreenshot(QWidget *widget, const QString &name)
 QString saveScreenshot(const QImage &image, const QString &name)
 {
     // Test programs run in a temporary working directory; the pictures go
-    // next to the test programs instead.
-    QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots"));
+    // to the folder of the build tree that the build names.
+    QDir folder(QString::fromUtf8(VGR_SCREENSHOT_DIR));
     if (!folder.mkpath(QStringLiteral(".")))
         return QString();
     const QString path = folder.absoluteFilePath(name + QStringLiteral(".png"));

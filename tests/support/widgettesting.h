@@ -29,9 +29,9 @@ BaseScreen *showMainWindow();
 // "<type> 0x<key in hex> <text>", carriage returns written as <CR>.
 QString keyEventText(const KeyEventInfo &event);
 
-// Saves a picture of the widget as <name>.png in the folder "screenshots" of
-// the build tree for a person to look at; returns the file path, empty when
-// it could not be written.
+// Saves a picture of the widget, or a picture, as <name>.png in the folder
+// "tests/screenshots" of the build tree for a person to look at; returns the
+// file path, empty when it could not be written.
 QString saveScreenshot(QWidget *widget, const QString &name);
 QString saveScreenshot(const QImage &image, const QString &name);
 
