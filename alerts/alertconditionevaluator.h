@@ -4,10 +4,12 @@
 #include <QObject>
 #include <QString>
 
-// Stand-in: the base of the alert condition evaluators with only what the
-// supply voltage monitor uses (the state, the source, the alert text and the
-// signals). Registering in the alert connection registry and the connection
-// requests to the alert come with the alert engine.
+// The base of the condition evaluators that drive an alert type by name. It
+// registers itself in SignalExtender under "ConditionEvaluator" + the alert
+// name (+ the process-wide evaluator counter when it connects itself) and,
+// when asked to, files the requests that wire its signals to the alert type
+// registered under the alert name; they take effect at the next
+// makeConnections.
 class AlertConditionEvaluator : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
     void updateAlertText(const QString &text);
 
     bool getNormalState() const { return normalState; }
+    void setNormalState(bool normal) { normalState = normal; }
+    bool getSuppressClear() const { return suppressClear; }
+    void setSuppressClear(bool suppress) { suppressClear = suppress; }
     QString getAlertName() const { return alertName; }
     QString getSource() const { return source; }
 
@@ -37,6 +42,9 @@ protected:
     const bool autoConnect;
     bool suppressClear = false;
     QString alertText;
+
+private:
+    static int evaluatorCounter;
 };
 
 #endif // ALERTCONDITIONEVALUATOR_H

@@ -3,8 +3,8 @@
 
 #include "alerts/alertconditionevaluator.h"
 
-// Stand-in: the evaluator of a condition that its owner judges itself; the
-// rule is complete, the connection to its alert comes with the alert engine.
+// The evaluator of a condition that its owner judges itself (the supply
+// voltage monitor, for one). It always connects itself to its alert.
 class SimpleConditionEvaluator : public AlertConditionEvaluator
 {
     Q_OBJECT
