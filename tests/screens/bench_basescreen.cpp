@@ -49,14 +49,15 @@ void BenchBaseScreen::nonPressEvent_data()
     QTest::newRow("with the filter") << true;
 }
 
-// An event that an echogram area receives for every new line.
+// Any event but a press: the filter sees every one, echogram repaints
+// included, and lets it pass after one type test.
 void BenchBaseScreen::nonPressEvent()
 {
     QFETCH(bool, filtered);
     if (!filtered)
         qApp->removeEventFilter(screen);
     QLabel target;
-    QEvent event(QEvent::UpdateLater);
+    QEvent event(QEvent::User);
     QBENCHMARK
     {
         QCoreApplication::sendEvent(&target, &event);
@@ -64,15 +65,17 @@ void BenchBaseScreen::nonPressEvent()
     qApp->installEventFilter(screen);
 }
 
+// One layout pass each way between 800 x 480 and 1024 x 600, every managed
+// widget moved, resized and re-fonted.
 void BenchBaseScreen::applyScaling()
 {
-    screen->resize(1024, 600);
-    QTRY_COMPARE(area->width(), 1024);
+    bool large = false;
     QBENCHMARK
     {
-        area->applyScaling();
+        large = !large;
+        area->resize(large ? QSize(1024, 600) : QSize(800, 480));
     }
-    screen->resize(800, 480);
+    area->resize(800, 480);
 }
 
 void BenchBaseScreen::setColorTheme()
