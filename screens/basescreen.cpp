@@ -1,42 +1,562 @@
 #include "screens/basescreen.h"
 
+#include "alerts/alarmwidget.h"
+#include "alerts/alertresources.h"
+#include "datamodel/esdataclass.h"
+#include "datamodel/eslocalsetup.h"
+#include "datamodel/esruntimescreensetup.h"
+#include "datamodel/essetup.h"
+#include "datamodel/essetupsetup.h"
+#include "datamodel/estransducerselectsetup.h"
+#include "datamodel/snrcalibrationsetup.h"
+#include "presentation/interfaces/modelinterfacecontainer.h"
 #include "screens/customlayout.h"
-#include "widgets/dialogs/customdialog.h"
+#include "screens/diagnostics/calibration/snrcalibrationwidget.h"
+#include "screens/runtimescreens.h"
+#include "screens/screenresources.h"
+#include "screens/setup/brightnesssliderwrapper.h"
+#include "screens/setupscreens.h"
+#include "ui_basescreen.h"
+#include "widgets/keyboard/keyboardscreen.h"
+#include "widgets/keyboard/passwordwidget.h"
+#include "widgets/keyboard/qvirtualkeyboard.h"
+#include "widgets/themecolorsingleton.h"
 
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTimer>
 
-BaseScreen::BaseScreen(QWidget *parent) : QWidget(parent)
+namespace {
+
+QString displayedSystemIndex = QStringLiteral("0");
+QString displayedSystemType = QStringLiteral("0");
+
+constexpr int clockIntervalMs = 2000;
+constexpr int configButtonHoldMs = 2000;
+constexpr int inactivityMs = 120000;
+
+const QStringList themeProperties { QStringLiteral("color"), QStringLiteral("background-color"),
+    QStringLiteral("border-color"), QStringLiteral("gridline-color") };
+
+// For each theme property, one rule per palette colour in palette order,
+// without a selector: [ThemeColor="Green"]{color:rgb(82, 225, 96);}
+QList<QStringList> themeRules()
 {
-    setObjectName(QStringLiteral("BaseScreen"));
-    resize(800, 480);
-    setBaseSize(800, 480);
-    auto *horizontalLayout = new QHBoxLayout(this);
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    custom_layout = new CustomLayout(this);
-    custom_layout->setObjectName(QStringLiteral("custom_layout"));
-    custom_layout->setBaseSize(800, 480);
-    horizontalLayout->addWidget(custom_layout);
-
-    custom_dialog = new CustomDialog(custom_layout);
-    custom_dialog->setObjectName(QStringLiteral("custom_dialog"));
-    custom_dialog->setGeometry(0, 0, 800, 480);
-    custom_dialog->hide();
-
-    // Darkens the picture at low backlight levels; touches pass through it.
-    brightness_widget = new QWidget(custom_layout);
-    brightness_widget->setObjectName(QStringLiteral("brightness_widget"));
-    brightness_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    brightness_widget->setGeometry(0, 0, 800, 480);
+    QList<QStringList> rules;
+    for (const QString &property : themeProperties) {
+        QStringList list;
+        for (int colour = 0; colour < CustomColorDefinitions::colorNames.size(); ++colour) {
+            list.append(QStringLiteral("[ThemeColor=\"")
+                + CustomColorDefinitions::getColorName(colour) + QStringLiteral("\"]{") + property
+                + QLatin1Char(':') + CustomColorDefinitions::getColorStyleString(colour)
+                + QStringLiteral(";}"));
+        }
+        rules.append(list);
+    }
+    return rules;
 }
 
-CustomDialog *BaseScreen::getCustomDialog() const
+QList<ESRuntimeScreenSetup *> runtimePageSetups()
 {
-    return custom_dialog;
+    ESLocalSetup *local = ESDataClass::instance()->getLocalSetup();
+    return { local->RuntimeScreenSetupA(), local->RuntimeScreenSetupB(),
+        local->RuntimeScreenSetupC() };
+}
+
+// The arrow in the theme colour: the icon's alpha as an indexed grey image
+// whose colour table maps each grey level to the colour at that opacity.
+QPixmap tintedArrow(const QString &path, const QColor &colour)
+{
+    const QImage alpha = QImage(path).convertToFormat(QImage::Format_Alpha8);
+    if (alpha.isNull())
+        return QPixmap();
+    QImage indexed(alpha.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < alpha.height(); ++y)
+        memcpy(indexed.scanLine(y), alpha.constScanLine(y), size_t(alpha.width()));
+    QVector<QRgb> table(256);
+    for (int level = 0; level < table.size(); ++level) {
+        const QRgb grey = qRgb(level, level, level);
+        QColor entry = colour;
+        entry.setAlpha((qRed(grey) * 11 + qGreen(grey) * 16 + qBlue(grey) * 5) >> 5);
+        table[level] = entry.rgba();
+    }
+    indexed.setColorTable(table);
+    return QPixmap::fromImage(indexed);
+}
+
+void repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+} // namespace
+
+BaseScreen::BaseScreen(QObject *alertSource, DimmingController *dimming, QWidget *parent)
+    : QWidget(parent), ui(new Ui::BaseScreen)
+{
+    initScreenResources();
+    initAlertResources();
+    ui->setupUi(this);
+    this->dimming = dimming;
+    initMembers(alertSource);
+    bindModelInterfaces();
+    setupChildWidgets();
+    applyThemeMarkers();
+    makeConnections();
+}
+
+BaseScreen::~BaseScreen()
+{
+    qApp->removeEventFilter(this);
+    delete ui;
+}
+
+void BaseScreen::initMembers(QObject *alertSource)
+{
+    ui->warning_message_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->simulation_control_widget->hide();
+    ui->no_comm_label->hide();
+    for (ESRuntimeScreenSetup *page : runtimePageSetups())
+        savedDepthValues.append(page->DepthValue());
+
+    brightnessSlider = new BrightnessSliderWrapper(ui->brightness_slider, ui->brightness_inc_button,
+        ui->brightness_red_button, ui->brightness_value_label, false, this, true);
+    brightnessSlider->hide();
+
+    keyboard = new KeyBoardScreen(ui->custom_layout);
+    keyboard->setObjectName(QStringLiteral("keyboard_screen"));
+    keyboard->setBaseSize(size());
+    keyboard->resize(size());
+    keyboard->move(0, 0);
+    keyboard->hide();
+
+    passwordWidget = new PasswordWidget(ui->custom_layout);
+    passwordWidget->setObjectName(QStringLiteral("password_widget"));
+    passwordWidget->setBaseSize(size());
+    passwordWidget->resize(size());
+    passwordWidget->move(0, 0);
+    passwordWidget->hide();
+
+    alarmWidget = new AlarmWidget(alertSource, ui->custom_layout, ui->brightness_widget);
+    alarmWidget->setObjectName(QStringLiteral("alarm_widget"));
+    alarmWidget->hide();
+    const QSize panelSize(int(0.8 * width()), int(0.4 * height()));
+    alarmWidget->setBaseSize(panelSize);
+    alarmWidget->resize(panelSize);
+    alarmWidget->move(int(0.25 * width()), 0);
+    alarmWidget->updateScaledSizes();
+
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName(QStringLiteral("clockTimer"));
+    clockTimer->start(clockIntervalMs);
+    configButtonTimer = new QTimer(this);
+    configButtonTimer->setObjectName(QStringLiteral("configButtonTimer"));
+    configButtonTimer->setSingleShot(true);
+    configButtonTimer->setInterval(configButtonHoldMs);
+    inactivityTimer = new QTimer(this);
+    inactivityTimer->setObjectName(QStringLiteral("inactivityTimer"));
+    inactivityTimer->setInterval(inactivityMs);
+}
+
+// The runtime and bottom-bar button infos are made here too once the runtime
+// data buttons exist.
+void BaseScreen::bindModelInterfaces()
+{
+    ModelInterfaceContainer *container = ModelInterfaceContainer::instance();
+    container->setKeyboardScreen(keyboard);
+    container->setPasswordWidget(passwordWidget);
+    container->setMainScreen(ui->custom_dialog);
+    container->setLongPressMenuScreen(ui->long_press_menu);
+    container->setSetupLongPressScreen(ui->setup_long_press_menu);
+}
+
+void BaseScreen::setupChildWidgets()
+{
+    ui->runtime_screens->setTransducerButton(ui->transducer_button);
+    innerMenuStack = nullptr;
+    ui->custom_dialog->hide();
+    ui->snr_calibration_widget->hide();
+
+    ESSetup *setup = ESDataClass::instance()->getSetup();
+    ui->snr_calibration_widget->setSnrCalibrationSetup(setup->SnrCalibSetup());
+    ui->snr_calibration_widget->setTransducerSelectSetup(
+        setup->SetupSetup()->TransducerSelectSetup());
+
+    ui->runtime_screens->getPagesStack()->setCurrentIndex(0);
+    qApp->installEventFilter(this);
+
+    ui->brightness_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->brightness_widget->raise();
+    ui->standby_dimming_slider_holder->hide();
+
+    ui->title_label_left->setText(QStringLiteral("VGR200 EchoSounder"));
+    ui->stacked_basescreen->setCurrentIndex(1);
+    ui->runtime_screens->getSystemsStack()->setCurrentIndex(displayedSystemIndex.toInt());
+
+    reloadUpAndDownArrowIcons(Bright_Green);
+    ui->arrow_down->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui->arrow_up->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BaseScreen::applyThemeMarkers()
+{
+    static const QRegularExpression selectorMarker(QStringLiteral("/\\*selector=([^(=)]+)=s\\*/"));
+    static const QRegularExpression themeMarker(QStringLiteral("/\\*theme1:([^\\*]+)\\*/"));
+    static const QList<QStringList> rules = themeRules();
+
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        QString sheet = widget->styleSheet();
+        bool changed = false;
+        if (sheet.contains(QLatin1String("WindowsHover"))) {
+            sheet.replace(QLatin1String("WindowsHover"), QLatin1String("hover"));
+            changed = true;
+        }
+
+        QStringList selectors;
+        for (auto match = selectorMarker.globalMatch(sheet); match.hasNext();)
+            selectors.append(match.next().captured(1));
+        sheet.remove(selectorMarker);
+
+        // Each theme marker takes the selector of its own ordinal; a marker
+        // left without one appends nothing.
+        QString appended;
+        for (auto match = themeMarker.globalMatch(sheet); match.hasNext();) {
+            const QString property = match.next().captured(1);
+            changed = true;
+            if (selectors.isEmpty())
+                continue;
+            const QString selector = selectors.takeFirst();
+            const int list = themeProperties.indexOf(property);
+            if (list < 0)
+                continue;
+            for (const QString &rule : rules.at(list))
+                appended += selector + rule;
+        }
+        sheet.remove(themeMarker);
+        sheet += appended;
+
+        if (changed) {
+            widget->setStyleSheet(sheet);
+            repolish(widget);
+        }
+    }
+}
+
+void BaseScreen::makeConnections()
+{
+    connect(configButtonTimer, &QTimer::timeout, this, &BaseScreen::on_config_button_released);
+    connect(alarmWidget, &AlarmWidget::changeDisplayDimming, this,
+        &BaseScreen::adjustBrightnessToAlarmState);
+    connect(clockTimer, &QTimer::timeout, this, &BaseScreen::repaintClockLabel);
+    connect(ui->setup_screens, &SetupScreens::sigEnteredInnerMenu, this,
+        &BaseScreen::slotEnteredInnerMenu);
+    // The echo scope's visibility is followed once the setup pages hand out
+    // the scope.
+    connect(ui->setup_screens, &SetupScreens::signalRightTitleLabelText, this,
+        [this](const QString &text) {
+            if (ui->setup_screens->isVisible())
+                ui->title_label_right->setText(text);
+        });
+    connect(ui->setup_screens, &SetupScreens::signalLeftTitleLabelText, ui->title_label_left,
+        &QLabel::setText);
+    connect(ui->runtime_screens, &RuntimeScreens::signalRightTitleLabelText, this,
+        [this](const QString &text) {
+            if (ui->runtime_screens->isVisible() && !ui->runtime_screens->isInRuntimeSetupPreview())
+                ui->title_label_right->setText(text);
+        });
+    connect(
+        keyboard->keyboard(), &QVirtualKeyboard::keyPressed, this, &BaseScreen::buzzerTouchBeep);
+    connect(passwordWidget->keyboard(), &QVirtualKeyboard::keyPressed, this,
+        &BaseScreen::buzzerTouchBeep);
+    connect(inactivityTimer, &QTimer::timeout, this, &BaseScreen::goDirectlyToRuntimeScreen);
+    connect(alarmWidget, &AlarmWidget::navigateToDiagnosticSetup, this,
+        &BaseScreen::goToDiagnosticSetupScreen);
+    connect(brightnessSlider, &BrightnessSliderWrapper::sliderHidden,
+        ui->standby_dimming_slider_holder, &QWidget::hide);
+    connect(ThemeColorSingleton::instance(), &ThemeColorSingleton::colorChanged, this,
+        &BaseScreen::reloadUpAndDownArrowIcons);
+    connect(ESDataClass::instance()->getSetup()->SnrCalibSetup(),
+        &SnrCalibrationSetup::StatusChanged, this, &BaseScreen::setSnrCalibrationStatus);
+}
+
+void BaseScreen::initialize()
+{
+    if (initialized)
+        return;
+    initialized = true;
+    ui->runtime_screens->initialize();
+    ui->setup_screens->initialize();
+    setBrightness(normalBrightness, false);
+}
+
+void BaseScreen::showWarningMessage(const QString &text)
+{
+    ui->warning_message_label->setText(text);
+    ui->warning_message_label->show();
+    ui->warning_message_label->raise();
+    ui->brightness_widget->raise();
+}
+
+void BaseScreen::hideWarningMessage()
+{
+    ui->warning_message_label->hide();
+}
+
+void BaseScreen::setNoCommunication(bool lost)
+{
+    if (lost) {
+        alarmWidget->setAlarm();
+        ui->no_comm_label->show();
+    } else {
+        ui->no_comm_label->hide();
+    }
+}
+
+void BaseScreen::showSimulationControlWidget()
+{
+    ui->simulation_control_widget->show();
+    ui->simulation_control_widget->raise();
+    simulationControlShown = true;
 }
 
 void BaseScreen::raiseBrightnessWidget()
 {
-    brightness_widget->show();
-    brightness_widget->raise();
+    ui->brightness_widget->show();
+    ui->brightness_widget->raise();
+    if (simulationControlShown)
+        showSimulationControlWidget();
+}
+
+CommunicationInformationTable *BaseScreen::getCommunicationInformationTable() const
+{
+    return ui->setup_screens->getCommunicationInformationTable();
+}
+
+EchoScopeWidget *BaseScreen::getEchoScopeWidget() const
+{
+    return ui->setup_screens->getEchoScopeWidget();
+}
+
+ESHistoryScreen *BaseScreen::getHistoryScreen() const
+{
+    return ui->setup_screens->getHistoryScreen();
+}
+
+RuntimeScreens *BaseScreen::getRuntimeScreens() const
+{
+    return ui->runtime_screens;
+}
+
+CustomDialog *BaseScreen::getCustomDialog() const
+{
+    return ui->custom_dialog;
+}
+
+SetupLongPressScreen *BaseScreen::getSetupLongPressMenu() const
+{
+    return ui->setup_long_press_menu;
+}
+
+QPushButton *BaseScreen::getTransducerButton() const
+{
+    return ui->transducer_button;
+}
+
+PasswordWidget *BaseScreen::getPasswordWidget() const
+{
+    return passwordWidget;
+}
+
+QString BaseScreen::getDisplayedSystemIndex()
+{
+    return displayedSystemIndex;
+}
+
+QString BaseScreen::getDisplayedSystemType()
+{
+    return displayedSystemType;
+}
+
+void BaseScreen::setDisplayedSystemIndex(const QString &index)
+{
+    displayedSystemIndex = index;
+}
+
+void BaseScreen::setDisplayedSystemType(const QString &type)
+{
+    displayedSystemType = type;
+}
+
+void BaseScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    keyboard->resize(size());
+    passwordWidget->resize(size());
+    alarmWidget->setFixedSize(int(0.45 * width()), int(0.4 * height()));
+    alarmWidget->move(int(0.3 * width()), 0);
+}
+
+void BaseScreen::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit aboutToClose();
+}
+
+// Sees every event of the program, echogram repaints included: the type is
+// tested before anything else.
+bool BaseScreen::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    if (inactivityTimer->isActive())
+        inactivityTimer->start();
+    if (qobject_cast<QPushButton *>(obj))
+        emit buzzerTouchBeep();
+    return false;
+}
+
+void BaseScreen::setSnrCalibrationStatus(int v)
+{
+    const QList<ESRuntimeScreenSetup *> pages = runtimePageSetups();
+    if (v != 0) {
+        if (snrValuesRestored) {
+            snrValuesRestored = false;
+            savedDepthValues.clear();
+            for (ESRuntimeScreenSetup *page : pages)
+                savedDepthValues.append(page->DepthValue());
+            for (ESRuntimeScreenSetup *page : pages)
+                page->setDepthValue(0);
+        }
+        snrCalibrationActive = true;
+        ui->snr_calibration_widget->show();
+        ui->snr_calibration_widget->stackUnder(ui->brightness_widget);
+        goDirectlyToRuntimeScreen();
+        ui->runtime_screens->switchToPageC();
+        return;
+    }
+    snrValuesRestored = true;
+    if (snrCalibrationActive) {
+        snrCalibrationActive = false;
+        for (int page = 0; page < pages.size(); ++page)
+            pages.at(page)->setDepthValue(savedDepthValues.value(page));
+    }
+    ui->snr_calibration_widget->hide();
+}
+
+void BaseScreen::reloadUpAndDownArrowIcons(enum_ColorPalette color_enum)
+{
+    const QColor colour = CustomColorDefinitions::getColor(color_enum);
+    ui->arrow_down->setPixmap(tintedArrow(QStringLiteral(":/Resources/arrow_down"), colour));
+    ui->arrow_up->setPixmap(tintedArrow(QStringLiteral(":/Resources/arrow_up"), colour));
+}
+
+// Stand-in: the navigation, brightness and standby, and title-bar bodies
+// below come with their issues; until then they keep what they are given and
+// change nothing on the screen.
+
+void BaseScreen::moveUnitButton(const QPoint &position)
+{
+    Q_UNUSED(position)
+}
+
+void BaseScreen::setConfigButtonDelegated(bool delegated)
+{
+    configButtonDelegated = delegated;
+}
+
+int BaseScreen::getBrightness() const
+{
+    return normalBrightness;
+}
+
+void BaseScreen::setBrightness(int brightness, bool clamp)
+{
+    Q_UNUSED(brightness)
+    Q_UNUSED(clamp)
+}
+
+void BaseScreen::applyBrightness(int brightness, bool clamp)
+{
+    Q_UNUSED(brightness)
+    Q_UNUSED(clamp)
+}
+
+void BaseScreen::setStandbyMode(bool standby)
+{
+    standbyMode = standby;
+}
+
+void BaseScreen::raiseBrightnessToAlarmLevel() { }
+
+void BaseScreen::setAlarmActive(bool active)
+{
+    alarmActive = active;
+}
+
+void BaseScreen::repaintClockLabel() { }
+
+void BaseScreen::unitChanged(QString value)
+{
+    Q_UNUSED(value)
+}
+
+void BaseScreen::navigateRuntimeScreen(QString value)
+{
+    Q_UNUSED(value)
+}
+
+void BaseScreen::on_config_button_pressed() { }
+
+void BaseScreen::on_config_button_released() { }
+
+void BaseScreen::adjustBrightnessToAlarmState(bool alarm_active)
+{
+    Q_UNUSED(alarm_active)
+}
+
+void BaseScreen::enableUnitButton() { }
+
+void BaseScreen::on_unit_button_released() { }
+
+void BaseScreen::echoScopeVisibilityChanged(bool is_visible)
+{
+    echoScopeVisible = is_visible;
+}
+
+void BaseScreen::goToMainSetupScreen() { }
+
+void BaseScreen::goToRuntimeScreen() { }
+
+void BaseScreen::goToSetupMenu(int index)
+{
+    Q_UNUSED(index)
+}
+
+void BaseScreen::goToHigherLevelSetupScreen() { }
+
+void BaseScreen::goDirectlyToRuntimeScreen() { }
+
+void BaseScreen::goToDiagnosticSetupScreen() { }
+
+void BaseScreen::on_stacked_basescreen_currentChanged(int index)
+{
+    Q_UNUSED(index)
+}
+
+void BaseScreen::standbyButtonPressed() { }
+
+void BaseScreen::standbyButtonReleased() { }
+
+void BaseScreen::slotEnteredInnerMenu(QStackedWidget *stack)
+{
+    innerMenuStack = stack;
+}
+
+void BaseScreen::navigateDirect(QString path)
+{
+    Q_UNUSED(path)
 }

@@ -1,31 +1,174 @@
 #ifndef BASESCREEN_H
 #define BASESCREEN_H
 
+#include "widgets/customcolordefinitions.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStackedWidget>
+#include <QString>
+#include <QTime>
 #include <QWidget>
 
+class AlarmWidget;
+class BrightnessSliderWrapper;
+class CommunicationInformationTable;
 class CustomDialog;
-class CustomLayout;
+class DimmingController;
+class EchoScopeWidget;
+class ESHistoryScreen;
+class KeyBoardScreen;
+class PasswordWidget;
+class QPushButton;
+class QTimer;
+class RuntimeScreens;
+class SetupLongPressScreen;
 
-// Stand-in: the main window, holding so far the scaled screen area with the
-// one modal dialog and the brightness overlay above everything. The screen
-// shell completes it.
+namespace Ui {
+class BaseScreen;
+}
+
+// The one top-level window of the display unit: the title bar, the page
+// stack with the setup screens (page 0) and the runtime screens (page 1), and
+// every full-screen overlay of the program (alert panel, keyboard, password
+// entry, dialog, long-press menus, colour-theme picker, SNR calibration
+// wizard, simulation strip, standby brightness, warning and "NO
+// COMMUNICATION" labels, and the black dimming overlay above them all).
+// Widgets reach it by casting their top-level window to BaseScreen.
 class BaseScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit BaseScreen(QWidget *parent = nullptr);
+    // alertSource: the alert records (ES_Alerts) the alert panel shows.
+    BaseScreen(QObject *alertSource, DimmingController *dimming, QWidget *parent = nullptr);
+    ~BaseScreen() override;
 
+    // Called once by the start-up after its own connections; a second call
+    // does nothing.
+    void initialize();
+
+    void showWarningMessage(const QString &text);
+    void hideWarningMessage();
+    void setNoCommunication(bool lost);
+    void showSimulationControlWidget();
+
+    CommunicationInformationTable *getCommunicationInformationTable() const;
+    EchoScopeWidget *getEchoScopeWidget() const;
+    ESHistoryScreen *getHistoryScreen() const;
+    RuntimeScreens *getRuntimeScreens() const;
     CustomDialog *getCustomDialog() const;
+    SetupLongPressScreen *getSetupLongPressMenu() const;
+    QPushButton *getTransducerButton() const;
+    PasswordWidget *getPasswordWidget() const;
+
+    void moveUnitButton(const QPoint &position);
+    void setConfigButtonDelegated(bool delegated);
+
+    int getBrightness() const;
+    void setBrightness(int brightness, bool clamp);
+    void applyBrightness(int brightness, bool clamp);
+    void setStandbyMode(bool standby);
+    void raiseBrightnessToAlarmLevel();
+    void setAlarmActive(bool active);
+
+    // Turns the theme markers of every widget's style sheet into rules keyed
+    // on the "ThemeColor" property and "WindowsHover" into "hover". Runs once
+    // in the constructor; widgets made later keep their markers as comments.
+    void applyThemeMarkers();
+
+    // Decimal texts shared by the whole program, "0" at start: the index of
+    // the displayed system in the system list and its type (0 echo sounder,
+    // 1 and 2 the other system kinds), which is also the page index of the
+    // setup-menu and runtime system stacks.
+    static QString getDisplayedSystemIndex();
+    static QString getDisplayedSystemType();
+    static void setDisplayedSystemIndex(const QString &index);
+    static void setDisplayedSystemType(const QString &type);
+
+signals:
+    void screenChanged(QString screen_name);
+    void widgetInfoChanged(QString info, double data);
+    void buzzerTouchBeep();
+    void aboutToClose();
+    void brightnessManuallyChangedToAlarmLevel(int brightness);
+    void systemWakeUpSignal();
+    void configButtonClicked();
+    void brightnessChanged(int brightness);
 
 public slots:
-    // Keeps the dimming above an overlay shown just before.
+    // Keeps the dimming above an overlay shown just before (and the
+    // simulation strip above the dimming once it has been shown).
     void raiseBrightnessWidget();
+    void repaintClockLabel();
+    void unitChanged(QString value);
+    void navigateRuntimeScreen(QString value);
+
+private slots:
+    void on_config_button_pressed();
+    void on_config_button_released();
+    void adjustBrightnessToAlarmState(bool alarm_active);
+    void enableUnitButton();
+    void on_unit_button_released();
+    void echoScopeVisibilityChanged(bool is_visible);
+    // A junction-box SNR calibration status; any value but 0 means running.
+    void setSnrCalibrationStatus(int v);
+    void goToMainSetupScreen();
+    void goToRuntimeScreen();
+    void goToSetupMenu(int index);
+    void goToHigherLevelSetupScreen();
+    void goDirectlyToRuntimeScreen();
+    void goToDiagnosticSetupScreen();
+    void on_stacked_basescreen_currentChanged(int index);
+    void standbyButtonPressed();
+    void standbyButtonReleased();
+    // The standby arrows in the theme colour, with the icons' own opacity.
+    void reloadUpAndDownArrowIcons(enum_ColorPalette color_enum);
+
+protected slots:
+    void slotEnteredInnerMenu(QStackedWidget *stack);
+    void navigateDirect(QString path);
+    // Installed on the application: sees every event of every object.
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    CustomLayout *custom_layout;
-    CustomDialog *custom_dialog;
-    QWidget *brightness_widget;
+    void initMembers(QObject *alertSource);
+    void bindModelInterfaces();
+    void setupChildWidgets();
+    void makeConnections();
+
+    Ui::BaseScreen *ui;
+    bool clockColonPhase = true;
+    int normalBrightness = 128;
+    int standbyBrightness = 13;
+    int dimmingOverlayAlpha = 0;
+    QTimer *clockTimer = nullptr;
+    QTime lastClockTime;
+    QString clockSuffix;
+    KeyBoardScreen *keyboard = nullptr;
+    QStackedWidget *innerMenuStack = nullptr;
+    AlarmWidget *alarmWidget = nullptr;
+    PasswordWidget *passwordWidget = nullptr;
+    DimmingController *dimming = nullptr;
+    bool alarmActive = false;
+    int alarmMinimumBrightness = 20;
+    QPushButton *standbyButton = nullptr;
+    bool standbyMode = false;
+    BrightnessSliderWrapper *brightnessSlider = nullptr;
+    QTimer *standbyHoldTimer = nullptr;
+    bool configButtonDelegated = false;
+    QTimer *configButtonTimer = nullptr;
+    QTimer *inactivityTimer = nullptr;
+    bool echoScopeVisible = false;
+    bool initialized = false;
+    bool simulationControlShown = false;
+    QList<int> savedDepthValues;
+    bool snrCalibrationActive = false;
+    bool snrValuesRestored = true;
 };
 
 #endif // BASESCREEN_H

@@ -3,9 +3,12 @@
 
 #include <QWidget>
 
-// Stand-in: the runtime view with its echogram pages, holding so far only
-// whether the side information is in view. The runtime screens issue
-// completes it.
+class QPushButton;
+class QStackedWidget;
+
+// Stand-in: the runtime view with its echogram pages, holding so far whether
+// the side information is in view and the empty page and system stacks the
+// main window shows. The runtime screens issue completes it.
 class RuntimeScreens : public QWidget
 {
     Q_OBJECT
@@ -15,12 +18,27 @@ public:
 
     bool isSideInfoShown() const { return sideInfoShown; }
 
+    void initialize();
+    int initializeCount() const { return initializeCalls; }
+    void setTransducerButton(QPushButton *button) { transducerButton = button; }
+    QStackedWidget *getPagesStack() const { return pagesStack; }
+    QStackedWidget *getSystemsStack() const { return systemsStack; }
+    bool isInRuntimeSetupPreview() const { return false; }
+    void switchToPageC() { }
+
 public slots:
     void showSideInfo();
     void hideSideInfo();
 
+signals:
+    void signalRightTitleLabelText(QString text);
+
 private:
     bool sideInfoShown = true;
+    int initializeCalls = 0;
+    QPushButton *transducerButton = nullptr;
+    QStackedWidget *systemsStack;
+    QStackedWidget *pagesStack;
 };
 
 #endif // RUNTIMESCREENS_H

@@ -1,5 +1,6 @@
 #include "widgettesting.h"
 
+#include "datamodel/es_alerts.h"
 #include "screens/basescreen.h"
 #include "widgets/customcolordefinitions.h"
 #include "widgets/keyboard/keyeventinfo.h"
@@ -52,7 +53,9 @@ void touchClick(QWidget *widget)
 
 BaseScreen *showMainWindow()
 {
-    auto *screen = new BaseScreen;
+    auto *alerts = new ES_Alerts;
+    auto *screen = new BaseScreen(alerts, nullptr);
+    alerts->setParent(screen);
     screen->show();
     if (!QTest::qWaitForWindowExposed(screen)) {
         delete screen;

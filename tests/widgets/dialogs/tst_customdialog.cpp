@@ -7,6 +7,7 @@
 #include "widgettesting.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -82,10 +83,18 @@ void TstCustomDialog::form()
     QCOMPARE(child("ok_btn")->geometry(), QRect(220, 150, 141, 51));
     QCOMPARE(child("cancel_btn")->geometry(), QRect(370, 150, 141, 51));
     QCOMPARE(child("icon_label")->geometry(), QRect(70, 110, 51, 51));
-    QCOMPARE(child("label")->font().pointSize(), 16);
-    QCOMPARE(child("ok_btn")->font().pointSize(), 14);
+    // 16 and 14 pt, turned into pixel sizes by the screen area at scale 1
+    // from the point size the font engine reports for them.
+    auto scaled = [](int points) {
+        QFont font;
+        font.setPointSize(points);
+        return int(int(QFontInfo(font).pointSizeF()) * 4.0 / 3.0);
+    };
+    QCOMPARE(child("label")->font().pixelSize(), scaled(16));
+    QCOMPARE(child("ok_btn")->font().pixelSize(), scaled(14));
     QCOMPARE(child("dialog_widget")->property("frameColored"), QVariant(false));
-    QVERIFY(dialog->styleSheet().isEmpty());
+    // The main window's form makes it transparent; its own form sets nothing.
+    QVERIFY(CustomDialog().styleSheet().isEmpty());
     QVERIFY(!static_cast<QLabel *>(child("icon_label"))->pixmap(Qt::ReturnByValue).isNull());
 }
 

@@ -1,0 +1,3 @@
+#include "screens/diagnostics/calibration/snrcalibrationwidget.h"
+
+SnrCalibrationWidget::SnrCalibrationWidget(QWidget *parent) : QWidget(parent) { }

@@ -1,0 +1,3 @@
+#include "screens/simulationcontrolwidget.h"
+
+SimulationControlWidget::SimulationControlWidget(QWidget *parent) : QWidget(parent) { }

@@ -1,0 +1,6 @@
+#include "widgets/dialogs/longpressmenuscreen.h"
+
+LongPressMenuScreen::LongPressMenuScreen(QWidget *parent) : QWidget(parent)
+{
+    hide();
+}

@@ -1,0 +1,6 @@
+#include "widgets/dialogs/setuplongpressscreen.h"
+
+SetupLongPressScreen::SetupLongPressScreen(QWidget *parent) : QWidget(parent)
+{
+    hide();
+}
