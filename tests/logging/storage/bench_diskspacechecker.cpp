@@ -11,16 +11,7 @@ using namespace storagefixture;
 
 namespace {
 
-const qint64 MB = 1000000;
-
 void discard(QtMsgType, const QMessageLogContext &, const QString &) { }
-
-QString rawFile(int channel, int index)
-{
-    return QStringLiteral("EchoData_ch%1_n%2_utc2020_Jan_01-00_00_00.bin")
-        .arg(channel)
-        .arg(index, 7, 10, QLatin1Char('0'));
-}
 
 } // namespace
 

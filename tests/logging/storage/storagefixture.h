@@ -17,6 +17,16 @@
 
 namespace storagefixture {
 
+const qint64 MB = 1000000;
+
+// The name of a raw echo data file of a channel (1 or 2) and index.
+inline QString rawFile(int channel, int index)
+{
+    return QStringLiteral("EchoData_ch%1_n%2_utc2020_Jan_01-00_00_00.bin")
+        .arg(channel)
+        .arg(index, 7, 10, QLatin1Char('0'));
+}
+
 // A file system of chosen figures, read from the checker's thread. It notes
 // the paths it is asked for, and can hold the checker inside a measurement
 // until the test opens its gate.

@@ -13,18 +13,9 @@ using namespace storagefixture;
 
 namespace {
 
-const qint64 MB = 1000000;
-
 QString logFolder(int number)
 {
     return QStringLiteral("Log_n%1_utc2024_Mar_07-09_05_31").arg(number, 5, 10, QLatin1Char('0'));
-}
-
-QString rawFile(int channel, int index)
-{
-    return QStringLiteral("EchoData_ch%1_n%2_utc2020_Jan_01-00_00_00.bin")
-        .arg(channel)
-        .arg(index, 7, 10, QLatin1Char('0'));
 }
 
 } // namespace

@@ -17,7 +17,6 @@ using namespace storagefixture;
 
 namespace {
 
-const qint64 MB = 1000000;
 using Verdict = std::tuple<bool, bool, QString>;
 
 QByteArray readFile(const QString &path)
@@ -213,7 +212,7 @@ void TstESLoggingDeviceController::sameModeRequestsNothing()
     const QString folder = controller->currentLogFolderPath();
     QCOMPARE(nextVerdict(), Verdict(true, true, folder));
     const QString raw = controller->rawDataPath();
-    QVERIFY(makeFile(raw + "/EchoData_ch1_n0000001_utc2020_Jan_01-00_00_00.bin", 30 * MB));
+    QVERIFY(makeFile(raw + "/" + rawFile(1, 1), 30 * MB));
 
     QVERIFY(QMetaObject::invokeMethod(controller.get(), "recheckAvailableDiskSpace"));
     QCOMPARE(nextVerdict(), Verdict(true, false, folder));
