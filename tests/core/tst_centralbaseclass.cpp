@@ -1,6 +1,7 @@
 #include "core/centralbaseclass.h"
 
 #include "core/beepgenerator.h"
+#include "core/watchdog.h"
 #include "datamodel/cu_r207_setup.h"
 #include "datamodel/esdataclass.h"
 #include "datamodel/eslocalsetup.h"
@@ -71,6 +72,8 @@ public:
     using CentralBaseClass::beepThread;
     using CentralBaseClass::pendingWarningBeeps;
     using CentralBaseClass::warningBeepActive;
+    using CentralBaseClass::watchdog;
+    using CentralBaseClass::watchdogThread;
 
     AlertScan scan;
     QStringList extraArguments;
@@ -355,11 +358,21 @@ void TstCentralBaseClass::shutDownWaitsForThreads()
     connect(
         system->beepThread, &QThread::finished, this,
         [&buzzerThreadFinished] { buzzerThreadFinished = true; }, Qt::DirectConnection);
+    // The watchdog thread is busy beyond the 1000 ms the shut-down waits.
+    QThread *watchdogThread = system->watchdogThread;
+    QVERIFY(QMetaObject::invokeMethod(system->watchdog, [] { QThread::msleep(1600); }));
+
+    QElapsedTimer clock;
+    clock.start();
     // A thread destroyed while running would abort the process here.
     delete system;
     system = nullptr;
+    QVERIFY(clock.elapsed() >= 1000);
     QVERIFY(buzzerThreadFinished);
     QVERIFY(generator.isNull());
+    QVERIFY(!watchdogThread->parent());
+    QTRY_VERIFY_WITH_TIMEOUT(watchdogThread->isFinished(), 10000);
+    delete watchdogThread;
 }
 
 VGR_TEST_MAIN(TstCentralBaseClass)
