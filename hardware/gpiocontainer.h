@@ -8,7 +8,9 @@
 #include <QString>
 
 // The GPIO lines of the auxiliary inputs and the buzzer. In this build the
-// inputs read inactive and the buzzer operations do nothing.
+// inputs read inactive and the buzzer operations do nothing; a board driver
+// or a test puts its own buzzer operations in their place. The buzzer
+// operations are called from the main thread and from the buzzer thread.
 class GpioContainer : public QObject
 {
     Q_OBJECT
@@ -25,10 +27,10 @@ public:
     // gpio number; auxPin3 is not searched. Null when none matches.
     GpioPin *findPin(const QString &pad, const QString &gpio);
 
-    void buzzerClick() { }
-    void buzzerOn() { }
-    void buzzerOff() { }
-    void sounderTestOn() { }
+    virtual void buzzerClick() { }
+    virtual void buzzerOn() { }
+    virtual void buzzerOff() { }
+    virtual void sounderTestOn() { }
 
     bool auxState(int index) const;
     QList<GpioPin *> auxPins() const { return {}; }

@@ -25,7 +25,7 @@ bool Hardware::init(const QString &networkInterfaceName)
     dimming = new DimmingController(this);
     ethernet = new EthernetInterfaces(this, networkInterfaceName);
     nmeaPorts = new NmeaPorts(this);
-    gpio = new GpioContainer(this);
+    gpio = createGpio();
     adcTable = new AdcChannelTable;
     storage = new ESStorageDeviceController(this);
 
@@ -43,6 +43,11 @@ bool Hardware::init(const QString &networkInterfaceName)
         qDebug().noquote() << border;
     }
     return result;
+}
+
+GpioContainer *Hardware::createGpio()
+{
+    return new GpioContainer(this);
 }
 
 SerialReader *Hardware::nmeaPort1() const

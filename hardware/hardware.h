@@ -38,6 +38,10 @@ public:
     const AdcChannelTable *getAdcTable() const { return adcTable; }
     ESStorageDeviceController *getStorage() const { return storage; }
 
+protected:
+    // The GPIO container that init creates; a test puts a recording one in.
+    virtual GpioContainer *createGpio();
+
 private:
     DimmingController *dimming = nullptr;
     EthernetInterfaces *ethernet = nullptr;

@@ -24,6 +24,10 @@ public:
             throw "Helper system could not be constructed";
     }
 
+    int getBeepMode() override { return 2; }
+    void connectAlertSignals() override { }
+    bool getAlertBuzzerState(bool *, bool *, int *) override { return false; }
+
 protected:
     void selectNetworkInterface(QString, QString &, bool, bool, bool, bool) override
     {

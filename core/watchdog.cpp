@@ -1,0 +1,157 @@
+#include "core/watchdog.h"
+
+#include "core/clockservices.h"
+#include "core/watchdogtimer.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int checkPeriodMsecs = 1000;
+
+QString reportDateTime(const QDateTime &dateTime)
+{
+    return QLocale(QLocale::English, QLocale::AnyCountry)
+        .toString(dateTime, QStringLiteral("dd MMM yyyy (hh:mm:ss)"));
+}
+
+} // namespace
+
+Watchdog::Watchdog(QObject *parent)
+    : QObject(parent)
+    , reportDirectory(QStringLiteral("Watchdog_Info/"))
+    , reportFileName(QStringLiteral("Info.txt"))
+{
+    QDir().mkpath(reportDirectory);
+    checkTimer = new QTimer(this);
+    // Precise, so that the time credited at a registration is the time that
+    // really passed in the period.
+    checkTimer->setTimerType(Qt::PreciseTimer);
+    checkTimer->setInterval(checkPeriodMsecs);
+    connect(checkTimer, &QTimer::timeout, this, qOverload<>(&Watchdog::checkThreads));
+    checkTimer->start();
+}
+
+// The kick timers of threads still registered live in those threads and are
+// left to them.
+Watchdog::~Watchdog() = default;
+
+void Watchdog::setSoftwareVersion(const QString &version)
+{
+    softwareVersion = version;
+}
+
+void Watchdog::registerThread(
+    QThread *thread, uint kick_interval_msecs, uint timeout_interval_msecs, QString thread_name)
+{
+    qDebug().noquote() << "Watchdog register thread: " + thread_name;
+
+    // The part of the check period that has passed counts for every thread
+    // already registered; the period then starts anew.
+    const int remaining = qBound(0, checkTimer->remainingTime(), checkPeriodMsecs);
+    checkThreads(checkPeriodMsecs - remaining);
+    checkTimer->start();
+
+    auto *kickTimer = new WatchdogTimer;
+    kickTimer->start(int(kick_interval_msecs));
+    kickTimer->moveToThread(thread);
+    connect(kickTimer, &WatchdogTimer::timeoutFromThread, this, &Watchdog::kickFromThread);
+
+    kickTimers.insert(thread, kickTimer);
+    elapsedTimes.insert(thread, 0);
+    timeouts.insert(thread, timeout_interval_msecs);
+    names.insert(thread, thread_name);
+}
+
+void Watchdog::unregisterThread(QThread *thread)
+{
+    if (!elapsedTimes.contains(thread))
+        return;
+    qDebug().noquote() << "Watchdog UNREGISTER thread: " + names.value(thread);
+    elapsedTimes.remove(thread);
+    timeouts.remove(thread);
+    names.remove(thread);
+    if (WatchdogTimer *kickTimer = kickTimers.take(thread))
+        kickTimer->deleteLater();
+}
+
+void Watchdog::checkThreads(int msesc_count)
+{
+    const quint32 amount = msesc_count >= 0 ? quint32(msesc_count) : quint32(checkPeriodMsecs);
+    for (auto entry = elapsedTimes.begin(); entry != elapsedTimes.end(); ++entry) {
+        QThread *thread = entry.key();
+        // A thread that has finished and waits for its unregistration no
+        // longer ages.
+        if (thread->isRunning())
+            entry.value() += amount;
+        if (entry.value() > timeouts.value(thread, 0)) {
+            writeStuckThreadReport(thread);
+            killApplication();
+        }
+    }
+}
+
+void Watchdog::checkThreads()
+{
+    checkThreads(-1);
+}
+
+void Watchdog::kickFromThread(QThread *thread)
+{
+    auto entry = elapsedTimes.find(thread);
+    if (entry != elapsedTimes.end())
+        entry.value() = 0;
+}
+
+void Watchdog::writeStuckThreadReport(QThread *thread)
+{
+    const QString path = reportDirectory + reportFileName;
+    QByteArray earlier;
+    QFile previous(path);
+    if (previous.open(QIODevice::ReadOnly)) {
+        earlier = previous.readAll();
+        previous.close();
+    }
+
+    const QString name = names.value(thread);
+    qDebug().noquote() << "THREAD STUCK: " + name;
+
+    // Written as bytes with explicit CR LF, never through a text-mode device,
+    // so the line ends are the same on every platform.
+    const QString stars(25, QLatin1Char('*'));
+    const QString entry = QStringLiteral("\r\n\r\n") + stars
+        + QStringLiteral("\r\nSystem date-time: ") + reportDateTime(QDateTime::currentDateTime())
+        + QStringLiteral("\r\nApp date-time (UTC): ") + reportDateTime(currentUtcDateTime())
+        + QStringLiteral("\r\nSoftware version: ") + softwareVersion
+        + QStringLiteral("\r\nThread name: ") + name + QStringLiteral("\r\n") + stars;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(earlier);
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream << entry;
+    stream.flush();
+    file.commit();
+}
+
+void Watchdog::killApplication()
+{
+    qDebug().noquote() << "WATCHDOG: KILL APP!!!";
+    std::fflush(stderr);
+    // Another thread is stuck and may hold locks that exit handlers and static
+    // destructors would wait for; ending at once lets the unit restart.
+    std::_Exit(1);
+}

@@ -1,0 +1,62 @@
+#include "core/watchdogsingletonwrapper.h"
+
+#include "core/watchdog.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <QThread>
+
+#include <cstdlib>
+
+WatchdogSingletonWrapper::WatchdogSingletonWrapper() = default;
+
+WatchdogSingletonWrapper::WatchdogSingletonWrapper(const WatchdogSingletonWrapper &other)
+{
+    Q_UNUSED(other)
+}
+
+WatchdogSingletonWrapper::~WatchdogSingletonWrapper() { }
+
+WatchdogSingletonWrapper *WatchdogSingletonWrapper::instance()
+{
+    static auto *wrapper = new WatchdogSingletonWrapper;
+    return wrapper;
+}
+
+void WatchdogSingletonWrapper::setWatchdog(Watchdog *newWatchdog)
+{
+    if (watchdog.loadAcquire())
+        exitOnMisuse(
+            "WatchdogSingletonWrapper::setWatchdog() called multiple times! Exiting app...");
+    watchdog.storeRelease(newWatchdog);
+}
+
+void WatchdogSingletonWrapper::registerThread(
+    QThread *thread, uint kickIntervalMsecs, uint timeoutMsecs, const QString &threadName)
+{
+    Watchdog *target = watchdog.loadAcquire();
+    if (!target) {
+        exitOnMisuse("WatchdogSingletonWrapper::registerThread() called before watchdog is "
+                     "initialized! Exiting app...");
+    }
+    QMetaObject::invokeMethod(target, "registerThread", Qt::QueuedConnection,
+        Q_ARG(QThread *, thread), Q_ARG(uint, kickIntervalMsecs), Q_ARG(uint, timeoutMsecs),
+        Q_ARG(QString, threadName));
+}
+
+void WatchdogSingletonWrapper::unregisterThread(QThread *thread)
+{
+    Watchdog *target = watchdog.loadAcquire();
+    if (!target) {
+        exitOnMisuse("WatchdogSingletonWrapper::unregisterThread() called before watchdog is "
+                     "initialized! Exiting app...");
+    }
+    QMetaObject::invokeMethod(
+        target, "unregisterThread", Qt::QueuedConnection, Q_ARG(QThread *, thread));
+}
+
+void WatchdogSingletonWrapper::exitOnMisuse(const char *text)
+{
+    qDebug().noquote() << text;
+    std::exit(1);
+}

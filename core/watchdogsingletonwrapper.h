@@ -1,0 +1,35 @@
+#ifndef WATCHDOGSINGLETONWRAPPER_H
+#define WATCHDOGSINGLETONWRAPPER_H
+
+#include <QAtomicPointer>
+#include <QString>
+
+class QThread;
+class Watchdog;
+
+// The process-wide access to the watchdog: any thread registers and
+// unregisters itself here, and the call reaches the watchdog's own thread as
+// a queued call. The start-up sets the watchdog once, before any other thread
+// exists; using the wrapper before that, or setting it twice, ends the
+// process with exit code 1.
+class WatchdogSingletonWrapper
+{
+public:
+    WatchdogSingletonWrapper();
+    WatchdogSingletonWrapper(const WatchdogSingletonWrapper &other);
+    ~WatchdogSingletonWrapper();
+
+    static WatchdogSingletonWrapper *instance();
+
+    void setWatchdog(Watchdog *watchdog);
+    void registerThread(
+        QThread *thread, uint kickIntervalMsecs, uint timeoutMsecs, const QString &threadName);
+    void unregisterThread(QThread *thread);
+
+private:
+    [[noreturn]] static void exitOnMisuse(const char *text);
+
+    QAtomicPointer<Watchdog> watchdog;
+};
+
+#endif // WATCHDOGSINGLETONWRAPPER_H
