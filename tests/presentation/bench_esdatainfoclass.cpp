@@ -59,7 +59,9 @@ void BenchESDataInfoClass::buildNodes()
         for (SerializableClassInfo *root : { static_cast<SerializableClassInfo *>(setup),
                  static_cast<SerializableClassInfo *>(local),
                  static_cast<SerializableClassInfo *>(runtime) }) {
-            for (SerializableClassInfo *node : root->childInfos() << root)
+            infos += root->dynamicPropertyNames().size();
+            const QList<SerializableClassInfo *> nodes = root->childInfos();
+            for (SerializableClassInfo *node : nodes)
                 infos += node->dynamicPropertyNames().size();
         }
         deleteTree(runtime);
