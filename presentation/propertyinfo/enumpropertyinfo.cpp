@@ -42,12 +42,19 @@ EnumPropertyInfo::EnumPropertyInfo(const QString &metadata, SerializableClass *s
     if (itemList.contains(runtimeChoices))
         return;
 
+    setItems(itemList, displayList);
+}
+
+// A stored index outside the list shows item 0 and is not written back.
+void EnumPropertyInfo::setItems(const QString &itemList, const QString &displayList)
+{
     values = PropertyMetadata::items(itemList);
+    shownTexts.clear();
     if (!displayList.isEmpty())
         shownTexts = PropertyMetadata::items(PropertyMetadata::blanksForUnderscores(displayList));
     if (values.isEmpty())
         throw "wrong enum property info parameters";
-    const int stored = source->property(name().toLatin1().constData()).toInt();
+    const int stored = source()->property(name().toLatin1().constData()).toInt();
     index = stored < 0 || stored >= values.size() ? 0 : stored;
     displayValues = values;
     highestIndex = values.size() - 1;

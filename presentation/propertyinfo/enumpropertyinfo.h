@@ -85,6 +85,10 @@ protected slots:
     void readValueFromSourceProperty(QVariant variant) override;
 
 protected:
+    // Takes the items (";"-separated, as written) and their display texts
+    // ("_" for a blank; none when empty) and chooses the stored index.
+    void setItems(const QString &itemList, const QString &displayList);
+
     QStringList values;
     QStringList shownTexts;
     QStringList displayValues;

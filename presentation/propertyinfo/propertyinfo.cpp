@@ -284,6 +284,11 @@ int PropertyInfo::decimalsFor(double value) const
 {
     if (value >= 100.0 && (wholeFrom100 || classDefaultWholeFrom100))
         return 0;
+    return fixedDecimals();
+}
+
+int PropertyInfo::fixedDecimals() const
+{
     return numberOfDecimals == -1 ? classDefaultNumberOfDecimals : numberOfDecimals;
 }
 

@@ -69,6 +69,9 @@ public:
     static int defaultNumberOfDecimals();
     static void setDefaultWholeFrom100(bool whole);
     int decimalsFor(double value) const;
+    // The decimals of this property without the rule for values from 100
+    // upwards: its own number, or the class-wide default.
+    int fixedDecimals() const;
 
 signals:
     void valueChanged(QString value);

@@ -118,9 +118,16 @@ void ValuePropertyInfo::readValueFromSourceProperty(QVariant variant)
     lastSourceValid = valid;
 }
 
+// Writing fires the settings object's change signal straight back into this
+// object. That echo brings the stored value in the settings object's own
+// form ("488.0" for "488"), which is what is sent and saved; but it must not
+// replace the text just chosen: 1600 ft stored as 488 m would come back as
+// 1601 ft.
 void ValuePropertyInfo::storeAndShow()
 {
+    const QString chosen = shownValue;
     writeValueToSource();
+    shownValue = chosen;
     serializeValue(storedValue);
     showValue(shownValue);
 }

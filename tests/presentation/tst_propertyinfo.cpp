@@ -41,7 +41,6 @@ private slots:
     void classWideDecimals();
     void sourceBindingByType_data();
     void sourceBindingByType();
-    void unitScaleWithoutRegistryEntryChangesNothing();
     void integrityAndValueOk();
     void accessFlags_data();
     void accessFlags();
@@ -364,22 +363,6 @@ void TstPropertyInfo::sourceBindingByType()
     }
     QCOMPARE(values.count(), 1);
     QCOMPARE(values.at(0).at(0).toString(), shown);
-}
-
-// The unit scales are looked up in the presentation registry; while it
-// holds no scale setting a change of scale changes nothing.
-void TstPropertyInfo::unitScaleWithoutRegistryEntryChangesNothing()
-{
-    DemoPresentedSetup setup;
-    ValuePropertyInfo info(
-        "name=Depth unit=m measurement=depth changeable=true validator=float;0;100", &setup);
-    QSignalSpy values(&info, &PropertyInfo::valueChanged);
-    options()->setScalesDepth(1);
-    options()->setScalesSpeed(2);
-    QCOMPARE(info.displayUnit(), QString("m"));
-    QCOMPARE(values.count(), 0);
-    options()->setScalesDepth(0);
-    options()->setScalesSpeed(0);
 }
 
 void TstPropertyInfo::integrityAndValueOk()

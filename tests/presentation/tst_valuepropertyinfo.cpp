@@ -286,17 +286,17 @@ void TstValuePropertyInfo::valueFollowsItsPartner()
     QSignalSpy values(&value, &PropertyInfo::valueChanged);
     takeRecords();
 
-    // The item is written; the settings object's change then shows it as a
-    // real number.
+    // The item is written and sent in the settings object's own form; the
+    // echo of that write leaves the chosen item shown.
     range.setCurrentIndex(1);
-    QCOMPARE(value.value(), QString("20.0"));
+    QCOMPARE(value.value(), QString("20"));
     QCOMPARE(setup.Depth(), 20.0);
     QStringList sent = takeRecords();
     QCOMPARE(sent,
         (QStringList { "Type_Setup,SingleProperty,PresentedSetup,Choice=1",
             "Type_Setup,SingleProperty,PresentedSetup,Depth=20.0" }));
 
-    // The same item again lies within 0.1 of "20.0": nothing written or sent.
+    // The same item again lies within 0.1 of "20": nothing written or sent.
     const int shownBefore = values.count();
     range.updateGUI();
     QVERIFY(takeRecords().isEmpty());
