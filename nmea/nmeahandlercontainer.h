@@ -40,7 +40,19 @@ protected:
 
 private:
     NmeaHandlerContainer();
+    // The handler sets of the products: one product set, then the handlers
+    // every unit has.
     void registerHandlers();
+    void registerSpeedLogHandlers();
+    void registerKv2Handlers();
+    void registerEchoSounderHandlers();
+    void registerFurtherProductHandlers();
+    void registerAlwaysRegisteredHandlers();
+    // The trip and total counter commands of the junction boxes.
+    void registerCounterHandlers();
+    // Creates a handler of the sentence id with the usual arguments and
+    // files it.
+    template <typename Handler> Handler *add(QObject *dataObject, const char *id, bool periodic);
     void listHandlers();
 
     QHash<QString, NmeaHandler *> standardHandlers;

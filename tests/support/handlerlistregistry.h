@@ -4,6 +4,8 @@
 #include "nmea/nmeahandlercontainer.h"
 
 #include <QList>
+#include <QSet>
+#include <QStringList>
 
 class NmeaHandler;
 
@@ -20,6 +22,12 @@ private:
     // Static: it runs inside the base constructor.
     static void fileAll(NmeaHandlerContainer *registry, const QList<NmeaHandler *> &handlers);
 };
+
+// The keys of the handlers a registry lists, in its order; proprietary
+// ones with "PZVQ" in front ("DDC", "PZVQPAIR").
+QStringList listedKeys(const NmeaHandlerContainer &registry);
+// The keys as a set, for comparing a table whose order is not kept.
+QSet<QString> keySet(const QStringList &keys);
 
 } // namespace vgrtest
 

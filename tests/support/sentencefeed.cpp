@@ -11,8 +11,8 @@
 
 namespace vgrtest {
 
-FeedResult feedSentence(
-    const NmeaHandlerContainer &registry, const QString &sentence, const QString &sourcePort)
+FeedResult feedSentence(const NmeaHandlerContainer &registry, const QString &sentence,
+    const QString &sourcePort, const QString &sourceSfi)
 {
     FeedResult result;
     result.checkResult = validateSentence(sentence);
@@ -32,6 +32,7 @@ FeedResult feedSentence(
     if (result.parseResult != NmeaMessage::ParseOk)
         return result;
     message->setSourcePort(sourcePort);
+    message->setSourceSfi(sourceSfi);
     NmeaHandler *handler = registry.findHandler(talker, id);
     if (!handler)
         return result;

@@ -21,10 +21,11 @@ struct FeedResult
 
 // Takes a received sentence text the way the receive path does: the sentence
 // check, the message of its address, the parsing of its parameter text, the
-// source port, the handler found in the registry and its handle. The message
-// is deleted right after handle, so a handler that kept it would be caught.
-FeedResult feedSentence(
-    const NmeaHandlerContainer &registry, const QString &sentence, const QString &sourcePort);
+// source port and source SFI, the handler found in the registry and its
+// handle. The message is deleted right after handle, so a handler that kept
+// it would be caught.
+FeedResult feedSentence(const NmeaHandlerContainer &registry, const QString &sentence,
+    const QString &sourcePort, const QString &sourceSfi = QString());
 
 // Takes a parameter text straight to the handler, as a message of its own
 // sentence id from the talker, past the sentence check: for addresses the
