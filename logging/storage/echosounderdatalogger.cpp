@@ -88,13 +88,6 @@ void EchosounderDataLogger::receivedDataForLogging(QByteArray raw_buffer, QStrin
 {
     if (!loggingOn || !loggingPossible)
         return;
-    // The record's length field has 16 bits: a longer line behind a wrong
-    // length would make every later record of the file unreadable.
-    if (raw_buffer.size() > maxLineSize) {
-        qDebug().noquote() << "Echo line of " + QString::number(raw_buffer.size())
-                + " bytes too long for a raw data record, not logged";
-        return;
-    }
     if (!channel1File || !channel2File) {
         qDebug() << "***Memory/Logging, receivedDataForLogging but object is null, changeFile()";
         changeFile();
@@ -106,7 +99,13 @@ void EchosounderDataLogger::logSensorData(
     const QByteArray &raw_buffer, const QString &info, int channel)
 {
     Q_ASSERT(channel1File && channel2File);
-    Q_ASSERT(raw_buffer.size() <= maxLineSize);
+    // The record's length field has 16 bits: a longer line behind a wrong
+    // length would make every later record of the file unreadable.
+    if (raw_buffer.size() > maxLineSize) {
+        qDebug().noquote() << "Echo line of " + QString::number(raw_buffer.size())
+                + " bytes too long for a raw data record, not logged";
+        return;
+    }
     const qint64 size1 = channel1File->size();
     const qint64 size2 = channel2File->size();
     if (size1 >= m_loggingFileMaxSize || size2 >= m_loggingFileMaxSize) {
