@@ -14,7 +14,11 @@
 
 #include <limits>
 
+#include "modeltexts.h"
 #include "vgrtestmain.h"
+
+using vgrtest::rowHeaderTexts;
+using vgrtest::rowTexts;
 
 namespace {
 
@@ -90,17 +94,8 @@ private slots:
     void passesTheModelTester();
 
 private:
-    static QStringList verticalHeaders(const QAbstractItemModel &model);
     void attach(NoiseTestResultsModel &model);
 };
-
-QStringList TstNoiseTestResultsModel::verticalHeaders(const QAbstractItemModel &model)
-{
-    QStringList headers;
-    for (int row = 0; row < model.rowCount(); ++row)
-        headers.append(model.headerData(row, Qt::Vertical).toString());
-    return headers;
-}
 
 void TstNoiseTestResultsModel::attach(NoiseTestResultsModel &model)
 {
@@ -170,7 +165,7 @@ void TstNoiseTestResultsModel::listedRows()
     QCoreApplication::processEvents();
 
     QVERIFY(resets.count() > 0);
-    QCOMPARE(verticalHeaders(model), labels);
+    QCOMPARE(rowHeaderTexts(model), labels);
     QCOMPARE(model.rowCount(), labels.size());
 }
 
@@ -197,7 +192,7 @@ void TstNoiseTestResultsModel::transducerChangesRebuildTheRows()
     QCoreApplication::processEvents();
     QCOMPARE(resets.count(), 2);
     QCOMPARE(
-        verticalHeaders(model), QStringList({ "Aft / 50 kHz", "Aft / 200 kHz", "Aft / 38 kHz" }));
+        rowHeaderTexts(model), QStringList({ "Aft / 50 kHz", "Aft / 200 kHz", "Aft / 38 kHz" }));
 
     transducer(2)->setSensorFrequencyLow(khz24);
     QCoreApplication::processEvents();
@@ -253,14 +248,8 @@ void TstNoiseTestResultsModel::noiseTypeChoosesTheFigures()
     results(2, false)->setInternalNoisePeakMax(4.0);
     results(2, false)->setExternalNoiseMax(5.0);
     results(2, false)->setInternalNoiseMax(6.0);
-    const auto row = [&model](int row) {
-        QStringList cells;
-        for (int column = 0; column < 4; ++column)
-            cells.append(model.data(model.index(row, column)).toString());
-        return cells;
-    };
     QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("11.00"));
-    QCOMPARE(row(3), QStringList({ "20.00", "1.25", "5.00", "3.00" }));
+    QCOMPARE(rowTexts(model, 3), QStringList({ "20.00", "1.25", "5.00", "3.00" }));
 
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     model.setNoiseType(NoiseTestResultsModel::External);
@@ -268,7 +257,7 @@ void TstNoiseTestResultsModel::noiseTypeChoosesTheFigures()
     model.setNoiseType(NoiseTestResultsModel::Internal);
     QCOMPARE(resets.count(), 1);
     QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("101.00"));
-    QCOMPARE(row(3), QStringList({ "200.00", "2.50", "6.00", "4.00" }));
+    QCOMPARE(rowTexts(model, 3), QStringList({ "200.00", "2.50", "6.00", "4.00" }));
     model.setNoiseType(NoiseTestResultsModel::Internal);
     QCOMPARE(resets.count(), 1);
 }
@@ -307,7 +296,7 @@ void TstNoiseTestResultsModel::passesTheModelTester()
     applyChannel(2, { aft, khz38, khz24, tested, notTested });
     QCoreApplication::processEvents();
     model.setNoiseType(NoiseTestResultsModel::Internal);
-    QCOMPARE(verticalHeaders(model), QStringList({ "Aft / 38 kHz" }));
+    QCOMPARE(rowHeaderTexts(model), QStringList({ "Aft / 38 kHz" }));
 }
 
 VGR_TEST_MAIN(TstNoiseTestResultsModel)

@@ -4,7 +4,11 @@
 #include <QBrush>
 #include <QSignalSpy>
 
+#include "modeltexts.h"
 #include "vgrtestmain.h"
+
+using vgrtest::rowHeaderTexts;
+using vgrtest::rowTexts;
 
 namespace {
 
@@ -36,27 +40,7 @@ private slots:
     void otherChannelsChangeNothing();
     void outOfRangeIsInvalid();
     void passesTheModelTester();
-
-private:
-    static QStringList rowCells(const QAbstractItemModel &model, int row);
-    static QStringList verticalHeaders(const QAbstractItemModel &model);
 };
-
-QStringList TstSnrCalibrationResultsModel::rowCells(const QAbstractItemModel &model, int row)
-{
-    QStringList cells;
-    for (int column = 0; column < model.columnCount(); ++column)
-        cells.append(model.data(model.index(row, column)).toString());
-    return cells;
-}
-
-QStringList TstSnrCalibrationResultsModel::verticalHeaders(const QAbstractItemModel &model)
-{
-    QStringList headers;
-    for (int row = 0; row < model.rowCount(); ++row)
-        headers.append(model.headerData(row, Qt::Vertical).toString());
-    return headers;
-}
 
 void TstSnrCalibrationResultsModel::resultText_data()
 {
@@ -106,7 +90,7 @@ void TstSnrCalibrationResultsModel::resultText()
     QCOMPARE(model.hasUnacceptableResult(), unacceptable);
     if (cells.isEmpty())
         return;
-    QCOMPARE(rowCells(model, 0), cells);
+    QCOMPARE(rowTexts(model, 0), cells);
     QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("Fwd / 200 kHz"));
     QCOMPARE(model.data(model.index(0, 3), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     QVERIFY(!model.data(model.index(0, 0), Qt::ToolTipRole).isValid());
@@ -158,7 +142,7 @@ void TstSnrCalibrationResultsModel::fourResultsListHighBeforeLow()
     model.setResult(2, false, "200 kHz", "Aft ", "1_1_P_c2high");
     model.setResult(1, false, "210 kHz", "Fwd ", "1_1_U_c1high");
 
-    QCOMPARE(verticalHeaders(model),
+    QCOMPARE(rowHeaderTexts(model),
         QStringList({ "Fwd / 210 kHz", "Fwd / 38 kHz", "Aft / 200 kHz", "Aft / 50 kHz" }));
     QStringList comments;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -173,7 +157,7 @@ void TstSnrCalibrationResultsModel::shortTextOnlyRelabels()
     model.setResult(1, true, "38 kHz", "Port ", "a_b_c");
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("Port / 38 kHz"));
-    QCOMPARE(rowCells(model, 0), QStringList({ "37.0", "40.0", "Good", "ok" }));
+    QCOMPARE(rowTexts(model, 0), QStringList({ "37.0", "40.0", "Good", "ok" }));
 
     // A row that never had a rating stays out.
     model.setResult(1, false, "200 kHz", "Fwd ", "37.0_40.0");
@@ -194,7 +178,7 @@ void TstSnrCalibrationResultsModel::clearResultsThenOneRow()
 
     model.setResult(2, false, "200 kHz", "Aft ", "3_4_D_d");
     QCOMPARE(model.rowCount(), 1);
-    QCOMPARE(rowCells(model, 0), QStringList({ "3", "4", "Decent", "d" }));
+    QCOMPARE(rowTexts(model, 0), QStringList({ "3", "4", "Decent", "d" }));
     QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("Aft / 200 kHz"));
 }
 
@@ -217,7 +201,7 @@ void TstSnrCalibrationResultsModel::otherChannelsChangeNothing()
     QCOMPARE(resets.count(), 0);
     QCOMPARE(model.rowCount(), 1);
     QVERIFY(!model.hasUnacceptableResult());
-    QCOMPARE(rowCells(model, 0), QStringList({ "1", "2", "Good", "listed" }));
+    QCOMPARE(rowTexts(model, 0), QStringList({ "1", "2", "Good", "listed" }));
     QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("Aft / 50 kHz"));
 }
 

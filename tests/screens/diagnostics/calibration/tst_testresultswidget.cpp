@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include "modeltexts.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
@@ -47,20 +48,12 @@ EsTransducerSetup *transducer(int channel)
 
 QStringList cells(const QTableView *view, int column)
 {
-    QStringList texts;
-    const QAbstractItemModel *model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.append(model->data(model->index(row, column)).toString());
-    return texts;
+    return vgrtest::columnTexts(*view->model(), column);
 }
 
 QStringList rowLabels(const QTableView *view)
 {
-    QStringList texts;
-    const QAbstractItemModel *model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.append(model->headerData(row, Qt::Vertical).toString());
-    return texts;
+    return vgrtest::rowHeaderTexts(*view->model());
 }
 
 } // namespace
