@@ -58,6 +58,7 @@ private slots:
     void reset_data();
     void reset();
     void desktopDeviceFailsEveryOperation();
+    void everyReplyWordValue();
 };
 
 void TstES417_SPI_Device::selectedChannel()
@@ -320,6 +321,37 @@ void TstES417_SPI_Device::desktopDeviceFailsEveryOperation()
     QVERIFY(!ok);
     QCOMPARE(log.count(setParamsError), 10);
     QCOMPARE(log.count("Data set to 0!"), 1);
+}
+
+void TstES417_SPI_Device::everyReplyWordValue()
+{
+    // The board clocks the same word back in every place: only the
+    // acknowledge word passes the acknowledged operations, and no single
+    // word can be both markers of a read.
+    ScriptedSpiDevice device;
+    QByteArray reply(2, '\0');
+    device.setScript([&reply](QList<QByteArray> &frame) {
+        for (QByteArray &word : frame)
+            word = reply;
+        return true;
+    });
+    device.setParameters(0, 0, 0, 0, 0, 0, 3, 0, 0, 0);
+    LogCapture log;
+    int accepted = 0;
+    for (int value = 0; value <= 0xFFFF; ++value) {
+        reply[0] = char(value & 0xFF);
+        reply[1] = char(value >> 8);
+        const bool acknowledge = reply == hex("FEFF");
+        bool ok = true;
+        QCOMPARE(device.readChannelData(0, &ok), QByteArray(6, '\0'));
+        QVERIFY(!ok);
+        QCOMPARE(device.readAdditionalData(&ok), QByteArray(10, '\0'));
+        QVERIFY(!ok);
+        QCOMPARE(device.startPing(-1), acknowledge);
+        QCOMPARE(device.resetBoard(), acknowledge);
+        accepted += device.setParameters(1, 0, 0, 0, 0, 0, 0, 0, 0, 0) ? 1 : 0;
+    }
+    QCOMPARE(accepted, 1);
 }
 
 VGR_TEST_MAIN(TstES417_SPI_Device)
