@@ -19,6 +19,8 @@ public:
 
     bool isValid() const { return masterFd >= 0; }
     QString slavePath() const { return path; }
+    // The master's descriptor (non-blocking), for tests that watch it.
+    int masterDescriptor() const { return masterFd; }
     // Writes the bytes to the master in one call, as one chunk.
     bool write(const QByteArray &bytes);
     // Everything the slave side has sent so far, without waiting.
