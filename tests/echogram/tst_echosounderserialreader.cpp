@@ -141,6 +141,9 @@ private:
     std::unique_ptr<EchosounderSerialReader> openLink();
     // Confirms a parameter set through the played transceiver.
     bool confirmParameters(EchosounderSerialReader &link);
+    // The transceiver answers every command, "$NLCS" to a request for it and
+    // OK to the rest, and sends the measurement 100 ms after each ping.
+    void playTransceiver(const QByteArray &measurement = block(5041));
 
     std::unique_ptr<PtyPair> pty;
     std::unique_ptr<PlayedTransceiver> transceiver;
@@ -188,6 +191,17 @@ bool TstEchosounderSerialReader::confirmParameters(EchosounderSerialReader &link
     messages.clear();
     log->clear();
     return confirmed && transceiver->commands.size() == before + 1;
+}
+
+void TstEchosounderSerialReader::playTransceiver(const QByteArray &measurement)
+{
+    transceiver->answer = [this, measurement](const QByteArray &command, int) {
+        if (command.contains("NLTT") && !measurement.isEmpty())
+            transceiver->sendLater(100, measurement);
+        if (command.contains("NLSR"))
+            return QByteArray("$NLCS,1*00\r\n");
+        return ok;
+    };
 }
 
 void TstEchosounderSerialReader::portSettings()
@@ -268,11 +282,7 @@ void TstEchosounderSerialReader::singlePingGoesFirst()
     auto link = openLink();
     QVERIFY(link);
     QVERIFY(confirmParameters(*link));
-    transceiver->answer = [this, ping](const QByteArray &command, int) {
-        if (command == ping)
-            transceiver->sendLater(100, block(5041));
-        return ok;
-    };
+    playTransceiver();
     QSignalSpy data(link.get(), &EchosounderSerialReader::completeBinaryData);
     link->startSinglePing(channel);
     // Queued behind the ping, and sent after its measurement.
@@ -443,11 +453,7 @@ void TstEchosounderSerialReader::measurementBlocks()
     auto link = openLink();
     QVERIFY(link);
     QVERIFY(confirmParameters(*link));
-    transceiver->answer = [this, measurement](const QByteArray &command, int) {
-        if (command.contains("NLTT") && !measurement.isEmpty())
-            transceiver->sendLater(100, measurement);
-        return ok;
-    };
+    playTransceiver(measurement);
     QSignalSpy data(link.get(), &EchosounderSerialReader::completeBinaryData);
     link->startSinglePing(0);
     if (!emitted.isEmpty()) {
@@ -469,11 +475,7 @@ void TstEchosounderSerialReader::noMeasurementBeforeConfirmedParameters()
 {
     auto link = openLink();
     QVERIFY(link);
-    transceiver->answer = [this](const QByteArray &command, int) {
-        if (command.contains("NLTT"))
-            transceiver->sendLater(100, block(5041));
-        return ok;
-    };
+    playTransceiver();
     QSignalSpy data(link.get(), &EchosounderSerialReader::completeBinaryData);
     link->startSinglePing(1);
     QTRY_VERIFY(link->queuedCommands().isEmpty());
@@ -489,13 +491,7 @@ void TstEchosounderSerialReader::pingCommandTakesTurns()
     auto link = openLink();
     QVERIFY(link);
     QVERIFY(confirmParameters(*link));
-    transceiver->answer = [this](const QByteArray &command, int) {
-        if (command.contains("NLTT"))
-            transceiver->sendLater(100, block(5041));
-        if (command.contains("NLSR"))
-            return QByteArray("$NLCS,1*00\r\n");
-        return ok;
-    };
+    playTransceiver();
     QSignalSpy data(link.get(), &EchosounderSerialReader::completeBinaryData);
     link->sendCommand("$NLTT,1*00\r\n");
     link->sendCommand("$NLSR*00\r\n");
@@ -512,13 +508,7 @@ void TstEchosounderSerialReader::pingOffLeavesTheQueue()
     auto link = openLink();
     QVERIFY(link);
     QVERIFY(confirmParameters(*link));
-    transceiver->answer = [this](const QByteArray &command, int) {
-        if (command.contains("NLTT"))
-            transceiver->sendLater(100, block(5041));
-        if (command.contains("NLSR"))
-            return QByteArray("$NLCS,1*00\r\n");
-        return ok;
-    };
+    playTransceiver();
     QSignalSpy data(link.get(), &EchosounderSerialReader::completeBinaryData);
     link->sendCommand("$NLTT,1*00\r\n");
     link->sendCommand("$NLTT,OFF*00\r\n");
@@ -572,11 +562,7 @@ void TstEchosounderSerialReader::olderLinkSurvivesANewerOnesDestruction()
     QVERIFY(confirmParameters(*link));
     // A newer link took the process-wide poll timer and is gone again.
     delete new EchosounderSerialReader(QStringLiteral("ttyS9"), 2, SerialReader::ReadWrite, 4800);
-    transceiver->answer = [this](const QByteArray &command, int) {
-        if (command.contains("NLTT"))
-            transceiver->sendLater(100, block(5041));
-        return ok;
-    };
+    playTransceiver();
     QSignalSpy data(link.get(), &EchosounderSerialReader::completeBinaryData);
     link->startSinglePing(0);
     QTRY_COMPARE(data.size(), 1);
