@@ -17,3 +17,8 @@ int ExternalCommandRunner::run(const QString &program, const QStringList &argume
     }
     return process.exitCode();
 }
+
+bool ExternalCommandRunner::startDetached(const QString &program, const QStringList &arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}

@@ -41,3 +41,10 @@ qint64 RecordingCommandRunner::elapsedMs() const
     QMutexLocker locker(&mutex);
     return clock.elapsed();
 }
+
+bool RecordingCommandRunner::startDetached(const QString &program, const QStringList &arguments)
+{
+    run(program, arguments);
+    QMutexLocker locker(&mutex);
+    return detachedResult;
+}

@@ -25,6 +25,9 @@ public:
     RecordingCommandRunner();
 
     int run(const QString &program, const QStringList &arguments) override;
+    // Noted like a run; answers as the test chose.
+    bool startDetached(const QString &program, const QStringList &arguments) override;
+    void setDetachedStartResult(bool started) { detachedResult = started; }
     QList<Call> calls() const;
     void clear();
     // Milliseconds since construction or the last clear.
@@ -34,6 +37,7 @@ private:
     mutable QMutex mutex;
     QList<Call> recorded;
     QElapsedTimer clock;
+    bool detachedResult = true;
 };
 
 #endif // RECORDINGCOMMANDRUNNER_H
