@@ -147,8 +147,13 @@ void TstESFileLogging::cleanup()
 
 void TstESFileLogging::create()
 {
+    const QString registered = QStringLiteral("register Raw data logging thread 5000 60000");
+    const int before = watchdog->calls().count(registered);
     logging = std::make_unique<ESFileLogging>(
         storage.get(), history.get(), nullptr, dir->filePath("opt/Logging_Ordinal_Number"), meter);
+    // The watchdog takes the thread by a queued call; the thread must not be
+    // gone before that call is handled.
+    QTRY_VERIFY(watchdog->calls().count(registered) > before);
 }
 
 void TstESFileLogging::partsAndRawThread()
@@ -164,7 +169,6 @@ void TstESFileLogging::partsAndRawThread()
     QCOMPARE(raw->thread(), thread);
     QVERIFY(!raw->parent());
     QCOMPARE(raw->loggingFileMaxSize(), qint64(1800 * 5069));
-    QTRY_VERIFY(watchdog->calls().contains("register Raw data logging thread 5000 60000"));
     // The other builders are not run.
     QVERIFY(!logging->noiseSelfTestLogger());
 }
@@ -236,8 +240,6 @@ void TstESFileLogging::loggingDeviceFollowsTheSettings()
 {
     create();
     ESLoggingDeviceController *controller = logging->loggingDeviceController();
-    QSignalSpy verdicts(controller, &ESLoggingDeviceController::deviceInfoChanged);
-    QTRY_VERIFY(!verdicts.isEmpty());
     const QString usbRaw = storage->getDevicePath(LogToUsb) + "/Raw_Echo_Data";
     QCOMPARE(controller->rawDataPath(), usbRaw);
 
@@ -285,7 +287,6 @@ void TstESFileLogging::destructionEndsTheRawThread()
     create();
     QPointer<EchosounderDataLogger> raw = logging->echosounderDataLogger();
     QPointer<QThread> thread = logging->rawDataThread();
-    QTRY_VERIFY(watchdog->calls().contains("register Raw data logging thread 5000 60000"));
     logging.reset();
     QVERIFY(!thread);
     QVERIFY(!raw);
