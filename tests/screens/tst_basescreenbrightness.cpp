@@ -1,5 +1,4 @@
 #include "alerts/alarmwidget.h"
-#include "datamodel/es_alerts.h"
 #include "hardware/dimmingcontroller.h"
 #include "screens/basescreen.h"
 #include "screens/customlayout.h"
@@ -16,6 +15,14 @@
 namespace {
 
 const QString standbyText = QStringLiteral("STANDBY\n(press and hold\nto activate)");
+
+QList<int> intArguments(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &arguments : spy)
+        values.append(arguments.first().toInt());
+    return values;
+}
 
 QString overlaySheet(int alpha)
 {
@@ -59,7 +66,6 @@ private:
 
     QTemporaryDir backlightDir;
     DimmingController *dimming = nullptr;
-    ES_Alerts *alerts = nullptr;
     BaseScreen *screen = nullptr;
     AlarmWidget *alarmWidget = nullptr;
 };
@@ -68,12 +74,10 @@ void TstBaseScreenBrightness::initTestCase()
 {
     dimming = new DimmingController(nullptr, backlightDir.filePath(QStringLiteral("brightness")));
     QVERIFY(dimming->init());
-    alerts = new ES_Alerts;
-    screen = new BaseScreen(alerts, dimming);
+    screen = vgrtest::showMainWindow(dimming);
+    QVERIFY(screen);
     alarmWidget = screen->findChild<AlarmWidget *>(QStringLiteral("alarm_widget"));
     QVERIFY(alarmWidget);
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
     QSignalSpy changes(screen, &BaseScreen::brightnessChanged);
     screen->initialize();
     QCOMPARE(changes.count(), 1);
@@ -83,7 +87,6 @@ void TstBaseScreenBrightness::initTestCase()
 void TstBaseScreenBrightness::cleanupTestCase()
 {
     delete screen;
-    delete alerts;
     delete dimming;
 }
 
@@ -250,10 +253,7 @@ void TstBaseScreenBrightness::alertFollowsNormalLevel()
     QSignalSpy changes(screen, &BaseScreen::brightnessChanged);
     reportAlert(true);
     reportAlert(false);
-    QList<int> seen;
-    for (const QList<QVariant> &change : changes)
-        seen.append(change.first().toInt());
-    QCOMPARE(seen, levels);
+    QCOMPARE(intArguments(changes), levels);
     screen->setStandbyMode(false);
     QCOMPARE(screen->getBrightness(), double(normal));
 }
@@ -278,10 +278,7 @@ void TstBaseScreenBrightness::raiseToAlarmLevel()
     screen->raiseBrightnessToAlarmLevel();
     QCOMPARE(screen->getBrightness(), double(stored));
     QCOMPARE(dimming->brightness(), stored);
-    QList<int> seen;
-    for (const QList<QVariant> &percentage : percentages)
-        seen.append(percentage.first().toInt());
-    QCOMPARE(seen, reported);
+    QCOMPARE(intArguments(percentages), reported);
 
     // Clamping on request applies the minimum but stores the value itself.
     screen->setBrightness(10, true);

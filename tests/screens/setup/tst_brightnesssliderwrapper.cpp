@@ -1,4 +1,3 @@
-#include "datamodel/es_alerts.h"
 #include "datamodel/esdataclass.h"
 #include "datamodel/eslocalsetup.h"
 #include "datamodel/localdimmingsetupcontainer.h"
@@ -99,7 +98,6 @@ private:
 
     QTemporaryDir backlightDir;
     DimmingController *dimming = nullptr;
-    ES_Alerts *alerts = nullptr;
     BaseScreen *screen = nullptr;
 };
 
@@ -107,17 +105,14 @@ void TstBrightnessSliderWrapper::initTestCase()
 {
     dimming = new DimmingController(nullptr, backlightDir.filePath(QStringLiteral("brightness")));
     QVERIFY(dimming->init());
-    alerts = new ES_Alerts;
-    screen = new BaseScreen(alerts, dimming);
-    screen->show();
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    screen = vgrtest::showMainWindow(dimming);
+    QVERIFY(screen);
     screen->initialize();
 }
 
 void TstBrightnessSliderWrapper::cleanupTestCase()
 {
     delete screen;
-    delete alerts;
     delete dimming;
 }
 
