@@ -9,6 +9,7 @@
 #include "datamodel/essetupsetup.h"
 #include "datamodel/estransducerselectsetup.h"
 #include "datamodel/snrcalibrationsetup.h"
+#include "hardware/dimmingcontroller.h"
 #include "presentation/interfaces/modelinterfacecontainer.h"
 #include "screens/customlayout.h"
 #include "screens/diagnostics/calibration/snrcalibrationwidget.h"
@@ -37,6 +38,13 @@ QString displayedSystemType = QStringLiteral("0");
 constexpr int clockIntervalMs = 2000;
 constexpr int configButtonHoldMs = 2000;
 constexpr int inactivityMs = 120000;
+constexpr int standbyHoldMs = 2000;
+constexpr int maximumBrightness = 255;
+// At and above this level the picture is not darkened.
+constexpr int fullBrightnessLevel = 50;
+constexpr int darkestOverlayAlpha = 210;
+// The standby level a tap sets when the standby level is 0.
+constexpr int visibleStandbyBrightness = 8;
 
 const QStringList themeProperties { QStringLiteral("color"), QStringLiteral("background-color"),
     QStringLiteral("border-color"), QStringLiteral("gridline-color") };
@@ -85,6 +93,17 @@ QPixmap tintedArrow(const QString &path, const QColor &colour)
     }
     indexed.setColorTable(table);
     return QPixmap::fromImage(indexed);
+}
+
+// The alpha of the black overlay over the whole screen at a backlight level.
+int overlayAlpha(int level)
+{
+    if (level >= fullBrightnessLevel)
+        return 0;
+    if (level <= 0)
+        return darkestOverlayAlpha;
+    // The whole part of 210 - 4.2 x level, one less where that is whole.
+    return (2099 - 42 * level) / 10;
 }
 
 void repolish(QWidget *widget)
@@ -454,9 +473,147 @@ void BaseScreen::reloadUpAndDownArrowIcons(enum_ColorPalette color_enum)
     ui->arrow_up->setPixmap(tintedArrow(QStringLiteral(":/Resources/arrow_up"), colour));
 }
 
-// Stand-in: the navigation, brightness and standby, and title-bar bodies
-// below come with their issues; until then they keep what they are given and
-// change nothing on the screen.
+double BaseScreen::getBrightness() const
+{
+    return standbyMode ? standbyBrightness : normalBrightness;
+}
+
+void BaseScreen::setBrightness(int value, bool clampToAlarmMinimum)
+{
+    value = qBound(0, value, maximumBrightness);
+    if (standbyMode)
+        standbyBrightness = value;
+    else
+        normalBrightness = value;
+    if (clampToAlarmMinimum && normalBrightness < alarmMinimumBrightness)
+        applyBrightness(alarmMinimumBrightness, false);
+    else
+        applyBrightness(value, false);
+}
+
+void BaseScreen::applyBrightness(int value, bool force)
+{
+    // Beyond the backlight's range the overlay would get no valid alpha and
+    // listeners a level the backlight never takes.
+    value = qBound(0, value, maximumBrightness);
+    if (alarmActive && value < alarmMinimumBrightness && !force)
+        value = alarmMinimumBrightness;
+    const int alpha = overlayAlpha(value);
+    // A transparent overlay is written once, not at every bright level.
+    if (alpha > 0 || dimmingOverlayAlpha > 0) {
+        ui->brightness_widget->setStyleSheet(QStringLiteral("background-color : rgba(0, 0, 0, ")
+            + QString::number(alpha) + QStringLiteral(");"));
+    }
+    dimmingOverlayAlpha = alpha;
+    if (dimming)
+        dimming->setBrightness(value);
+    emit brightnessChanged(value);
+}
+
+// The normal level decides, also in standby.
+void BaseScreen::adjustBrightnessToAlarmState(bool alarm_active)
+{
+    alarmActive = alarm_active;
+    if (normalBrightness < alarmMinimumBrightness)
+        applyBrightness(alarm_active ? alarmMinimumBrightness : normalBrightness, false);
+}
+
+void BaseScreen::raiseBrightnessToAlarmLevel()
+{
+    if (normalBrightness >= alarmMinimumBrightness)
+        return;
+    setBrightness(alarmMinimumBrightness, false);
+    // The percentage truncated, as the dimming settings keep it.
+    emit brightnessManuallyChangedToAlarmLevel(alarmMinimumBrightness * 100 / 256);
+}
+
+void BaseScreen::setAlarmActive(bool active)
+{
+    alarmActive = active;
+}
+
+void BaseScreen::setStandbyMode(bool on)
+{
+    if (on == (standbyButton != nullptr))
+        return;
+    if (!on) {
+        standbyMode = false;
+        // The button may be the sender that led here (a held button wakes
+        // the system): it goes once its signal has returned.
+        standbyButton->hide();
+        standbyButton->deleteLater();
+        standbyButton = nullptr;
+        standbyHoldTimer->stop();
+        standbyHoldTimer->deleteLater();
+        standbyHoldTimer = nullptr;
+        applyBrightness(normalBrightness, false);
+        return;
+    }
+
+    standbyMode = true;
+    standbyHoldTimer = new QTimer(this);
+    standbyHoldTimer->setObjectName(QStringLiteral("standbyHoldTimer"));
+    standbyHoldTimer->setSingleShot(true);
+    standbyHoldTimer->setInterval(standbyHoldMs);
+
+    standbyButton = new QPushButton(ui->custom_layout);
+    standbyButton->setObjectName(QStringLiteral("standby_button"));
+    standbyButton->setFocusPolicy(Qt::NoFocus);
+    standbyButton->setFixedSize(size());
+    standbyButton->setStyleSheet(QStringLiteral("QPushButton{ background: black; border: "
+                                                "transparent; text-align: center; color: rgb(40, "
+                                                "40, 40);}"));
+    standbyButton->setText(QStringLiteral("STANDBY\n(press and hold\nto activate)"));
+    QFont font = standbyButton->font();
+    font.setPixelSize(85);
+    standbyButton->setFont(font);
+    standbyButton->show();
+    standbyButton->raise();
+    ui->brightness_widget->raise();
+
+    // The alarm minimum does not hold for the standby level here.
+    applyBrightness(standbyBrightness, true);
+    brightnessSlider->setSliderValue(standbyBrightness, false, true);
+
+    connect(standbyButton, &QPushButton::pressed, this, &BaseScreen::standbyButtonPressed);
+    connect(standbyButton, &QPushButton::released, this, &BaseScreen::standbyButtonReleased);
+    connect(standbyHoldTimer, &QTimer::timeout, this, &BaseScreen::standbyButtonReleased);
+}
+
+void BaseScreen::standbyButtonPressed()
+{
+    if (standbyHoldTimer)
+        standbyHoldTimer->start();
+}
+
+// A tap shows the standby level controls, so the level can be set in the
+// dark; a hold of the full time, or its end, wakes the system unless those
+// controls are shown.
+void BaseScreen::standbyButtonReleased()
+{
+    if (!standbyHoldTimer)
+        return;
+    QWidget *holder = ui->standby_dimming_slider_holder;
+    if (standbyHoldTimer->isActive()) {
+        if (standbyBrightness == 0) {
+            setBrightness(visibleStandbyBrightness, false);
+            brightnessSlider->setSliderValue(standbyBrightness, false, true);
+        }
+        holder->show();
+        holder->raise();
+        brightnessSlider->showSlider();
+        ui->brightness_widget->raise();
+        return;
+    }
+    if (holder->isVisible())
+        return;
+    standbyHoldTimer->stop();
+    holder->hide();
+    emit systemWakeUpSignal();
+}
+
+// Stand-in: the navigation and title-bar bodies below come with their issues;
+// until then they keep what they are given and change nothing on the screen.
 
 void BaseScreen::moveUnitButton(const QPoint &position)
 {
@@ -466,35 +623,6 @@ void BaseScreen::moveUnitButton(const QPoint &position)
 void BaseScreen::setConfigButtonDelegated(bool delegated)
 {
     configButtonDelegated = delegated;
-}
-
-int BaseScreen::getBrightness() const
-{
-    return normalBrightness;
-}
-
-void BaseScreen::setBrightness(int brightness, bool clamp)
-{
-    Q_UNUSED(brightness)
-    Q_UNUSED(clamp)
-}
-
-void BaseScreen::applyBrightness(int brightness, bool clamp)
-{
-    Q_UNUSED(brightness)
-    Q_UNUSED(clamp)
-}
-
-void BaseScreen::setStandbyMode(bool standby)
-{
-    standbyMode = standby;
-}
-
-void BaseScreen::raiseBrightnessToAlarmLevel() { }
-
-void BaseScreen::setAlarmActive(bool active)
-{
-    alarmActive = active;
 }
 
 void BaseScreen::repaintClockLabel() { }
@@ -512,11 +640,6 @@ void BaseScreen::navigateRuntimeScreen(QString value)
 void BaseScreen::on_config_button_pressed() { }
 
 void BaseScreen::on_config_button_released() { }
-
-void BaseScreen::adjustBrightnessToAlarmState(bool alarm_active)
-{
-    Q_UNUSED(alarm_active)
-}
 
 void BaseScreen::enableUnitButton() { }
 
@@ -546,10 +669,6 @@ void BaseScreen::on_stacked_basescreen_currentChanged(int index)
 {
     Q_UNUSED(index)
 }
-
-void BaseScreen::standbyButtonPressed() { }
-
-void BaseScreen::standbyButtonReleased() { }
 
 void BaseScreen::slotEnteredInnerMenu(QStackedWidget *stack)
 {

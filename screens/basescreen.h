@@ -65,10 +65,23 @@ public:
     void moveUnitButton(const QPoint &position);
     void setConfigButtonDelegated(bool delegated);
 
-    int getBrightness() const;
-    void setBrightness(int brightness, bool clamp);
-    void applyBrightness(int brightness, bool clamp);
-    void setStandbyMode(bool standby);
+    // Backlight levels run from 0 to 255; values outside are taken as the
+    // nearer end. The stored level of the current mode (standby or normal),
+    // not raised to the alarm minimum.
+    double getBrightness() const;
+    // Stores the level as the current mode's and puts it into effect, at
+    // least the alarm minimum when clampToAlarmMinimum is set and the normal
+    // level is below it.
+    void setBrightness(int value, bool clampToAlarmMinimum);
+    // Puts the level into effect without storing it: the backlight, and
+    // below 50 a black overlay over the whole screen. While an alert is
+    // active the level is at least the alarm minimum unless forced.
+    void applyBrightness(int value, bool force);
+    // On: a full-screen STANDBY button (held 2000 ms it asks to wake the
+    // system) and the standby level; off: the normal level again.
+    void setStandbyMode(bool on);
+    // Lifts a normal level below the alarm minimum to it and reports the
+    // minimum as a percentage.
     void raiseBrightnessToAlarmLevel();
     void setAlarmActive(bool active);
 

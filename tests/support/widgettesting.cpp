@@ -51,10 +51,10 @@ void touchClick(QWidget *widget)
     touchRelease(widget, centre);
 }
 
-BaseScreen *showMainWindow()
+BaseScreen *showMainWindow(DimmingController *dimming)
 {
     auto *alerts = new ES_Alerts;
-    auto *screen = new BaseScreen(alerts, nullptr);
+    auto *screen = new BaseScreen(alerts, dimming);
     alerts->setParent(screen);
     screen->show();
     if (!QTest::qWaitForWindowExposed(screen)) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class BaseScreen;
+class DimmingController;
 class QImage;
 class QWidget;
 struct KeyEventInfo;
@@ -22,9 +23,10 @@ void touchRelease(QWidget *widget, QPoint position);
 // Press and release at the widget's centre.
 void touchClick(QWidget *widget);
 
-// A main window of 800 x 480, shown and exposed; null when it could not be
-// shown. The caller owns it.
-BaseScreen *showMainWindow();
+// A main window of 800 x 480, shown and exposed, writing its backlight
+// levels to the dimming controller when one is given; null when it could not
+// be shown. The caller owns it.
+BaseScreen *showMainWindow(DimmingController *dimming = nullptr);
 
 // "<type> 0x<key in hex> <text>", carriage returns written as <CR>.
 QString keyEventText(const KeyEventInfo &event);
