@@ -260,7 +260,8 @@ void TstEchosounderSerialReader::queueing()
     QCOMPARE(results.value(0), commands.value(0).size());
     for (int index = 1; index < results.size(); ++index)
         QCOMPARE(results.at(index), 0);
-    QTRY_COMPARE(transceiver->commands.size(), 1);
+    // Unanswered, it goes out again every 50 ms.
+    QTRY_VERIFY(!transceiver->commands.isEmpty());
     QCOMPARE(transceiver->commands.value(0), commands.value(0).toLatin1());
 }
 
@@ -354,7 +355,7 @@ void TstEchosounderSerialReader::replies()
         QCOMPARE(transceiver->commands.size(), 1);
     } else {
         // Written again at once, and again, until something answers.
-        QTRY_COMPARE(transceiver->commands.size(), 3);
+        QTRY_VERIFY(transceiver->commands.size() >= 3);
         QCOMPARE(link->queuedCommands(), QStringList { command });
     }
 }
