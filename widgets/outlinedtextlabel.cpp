@@ -1,0 +1,138 @@
+#include "widgets/outlinedtextlabel.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+namespace {
+
+const QString italicStart = QStringLiteral("<i>");
+const QString italicEnd = QStringLiteral("</i>");
+
+// Gap between the glyphs and the edge of their box.
+constexpr int boxPadding = 6;
+
+} // namespace
+
+OutlinedTextLabel::OutlinedTextLabel(QWidget *parent) : QWidget(parent)
+{
+    setContentsMargins(5, 5, 5, 5);
+}
+
+void OutlinedTextLabel::setText(const QString &text)
+{
+    m_text = text;
+    m_text.remove(italicStart).remove(italicEnd);
+
+    m_pieces.clear();
+    m_italic.clear();
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        const int start = rest.indexOf(italicStart);
+        if (start != 0) {
+            m_pieces.append(rest.left(start));
+            m_italic.append(false);
+            rest.remove(0, start < 0 ? rest.size() : start);
+            continue;
+        }
+        // An italic run that is never closed takes the rest of the text.
+        const int end = rest.indexOf(italicEnd);
+        const int length = end < 0 ? -1 : end - italicStart.size();
+        m_pieces.append(rest.mid(italicStart.size(), length));
+        m_italic.append(true);
+        rest.remove(0, end < 0 ? rest.size() : end + italicEnd.size());
+    }
+    update();
+}
+
+void OutlinedTextLabel::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void OutlinedTextLabel::setOutlineColor(const QColor &color)
+{
+    m_outlineColor = color;
+    update();
+}
+
+void OutlinedTextLabel::setOutlineWidth(int width)
+{
+    m_outlineWidth = width;
+    update();
+}
+
+void OutlinedTextLabel::setBackgroundColor(const QColor &color)
+{
+    m_backgroundColor = color;
+    update();
+}
+
+void OutlinedTextLabel::setTextFont(const QFont &font)
+{
+    m_font = font;
+    update();
+}
+
+void OutlinedTextLabel::setSizingText(const QString &text)
+{
+    if (!text.isEmpty())
+        m_sizingText = text;
+    const QMargins margins = contentsMargins();
+    QFont italic = m_font;
+    italic.setItalic(true);
+    QPainterPath path;
+    path.addText(margins.left(), height() - margins.bottom(), italic, m_sizingText);
+    const QRectF bounds = path.controlPointRect();
+    const int width = qRound(bounds.width());
+    const int height = qRound(bounds.height());
+    if (width != m_sizingWidth || height != m_sizingHeight) {
+        m_sizingWidth = width;
+        m_sizingHeight = height;
+        adjustSize();
+        emit sizeAdjusted();
+    }
+    update();
+}
+
+QSize OutlinedTextLabel::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return QSize(m_sizingWidth + margins.left() + margins.right(),
+        m_sizingHeight + margins.top() + margins.bottom());
+}
+
+void OutlinedTextLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QMargins margins = contentsMargins();
+    qreal x = margins.left();
+    const qreal baseline = height() - margins.bottom();
+    QFont font = m_font;
+    QPainterPath path;
+    for (int index = 0; index < m_pieces.size(); ++index) {
+        font.setItalic(m_italic.at(index));
+        path.addText(x, baseline, font, m_pieces.at(index));
+        // Trailing blanks have no outline and so take no room.
+        if (!path.isEmpty()) {
+            const QRectF bounds = path.controlPointRect();
+            x = int(bounds.x() + bounds.width());
+        }
+    }
+
+    const QRect text = path.controlPointRect().toRect();
+    QPainterPath box;
+    const int radius = text.width() / 8;
+    box.addRoundedRect(QRect(text.x() - boxPadding, text.y() - boxPadding,
+                           text.width() + 2 * boxPadding, text.height() + 2 * boxPadding),
+        radius, radius, Qt::AbsoluteSize);
+    painter.fillPath(box, m_backgroundColor);
+
+    const QColor border = m_outlineWidth == 0 ? m_textColor : m_outlineColor;
+    painter.setPen(QPen(border, m_outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(QBrush(m_textColor, Qt::SolidPattern));
+    painter.drawPath(path);
+}
