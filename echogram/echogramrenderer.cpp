@@ -98,12 +98,14 @@ void EchogramRenderer::getImageFromInternalBuffer(EchosounderDataBuffer *data_bu
         data_buffer->unlock();
     };
 
-    canvas = QImage(canvasWidth, canvasHeight, QImage::Format_RGB32);
-    canvas.fill(inactiveColor);
+    newCanvas();
+    trimRowMaps();
+    lineColumns.assign(size_t(canvas.width()), LineColumn());
 
-    // Each line goes straight from the store into its canvas column, so no
-    // image is wrapped, turned or converted per line: the newest line of a
-    // run is its first, and it belongs at the right of the run.
+    // Each line is written straight from the store into its canvas column,
+    // so no image is wrapped, turned or converted per line: the runs only
+    // say which line goes where; the newest line of a run is its first, and
+    // it belongs at the right of the run.
     const int lineLength = data_buffer->lineLength();
     int x = canvasWidth;
     int more = 1;
@@ -121,11 +123,16 @@ void EchogramRenderer::getImageFromInternalBuffer(EchosounderDataBuffer *data_bu
         if (placement.isEmpty())
             continue;
         const std::vector<RowSource> &rows = rowSources(placement);
-        for (int i = 0; i < count; ++i)
-            drawLine(x + count - 1 - i, 1, data + size_t(i) * size_t(lineLength), rows);
+        for (int i = 0; i < count; ++i) {
+            const int column = x + count - 1 - i;
+            if (column >= 0 && column < int(lineColumns.size()))
+                lineColumns[size_t(column)]
+                    = { data + size_t(i) * size_t(lineLength), rows.data(), int(rows.size()) };
+        }
     }
     if (shouldAbort(data_buffer))
         return abort();
+    drawLineColumns();
 
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -181,6 +188,7 @@ void EchogramRenderer::addVerticalLineToImage(
         }
     }
 
+    trimRowMaps();
     const Placement placement
         = placeLine(data_buffer->lineLength(), data_buffer->newestBufferRange());
     // At the 5-minute scale every line is two columns wide, also a blank one,
@@ -317,9 +325,6 @@ const std::vector<EchogramRenderer::RowSource> &EchogramRenderer::rowSources(Pla
             && map.pixelOffset == pixelOffset && map.canvasHeight == height)
             return map.rows;
     }
-    // A few ranges at a time are usual; a store of ever new ones starts over.
-    if (rowMaps.size() >= 16)
-        rowMaps.clear();
     rowMaps.push_back({ placement, pixelOffset, height, {} });
     std::vector<RowSource> &rows = rowMaps.back().rows;
     // A smooth stretch of a one-column picture of `samples` rows over
@@ -342,6 +347,46 @@ const std::vector<EchogramRenderer::RowSource> &EchogramRenderer::rowSources(Pla
         rows.push_back({ y, upper, lower, uint((fixed & 0xffff) >> 8) });
     }
     return rows;
+}
+
+void EchogramRenderer::trimRowMaps()
+{
+    // A few ranges at a time are usual; ever new ones start over. Only
+    // between drawings, since the line columns point into the maps.
+    if (rowMaps.size() > 16)
+        rowMaps.clear();
+}
+
+void EchogramRenderer::drawLineColumns()
+{
+    const int width = canvas.width();
+    const int height = canvas.height();
+    const QRgb blank = inactiveColor.rgb();
+    const bool drawable = colorTable.size() >= 256;
+    const QRgb *table = colorTable.constData();
+    uchar *bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    // Row by row through blocks of columns, so that the canvas is written
+    // in order; every pixel once, inactive where no line reaches.
+    constexpr int block = 16;
+    for (int left = 0; left < width; left += block) {
+        const int right = qMin(width, left + block);
+        for (int y = 0; y < height; ++y) {
+            auto *target = reinterpret_cast<QRgb *>(bits + y * stride);
+            for (int x = left; x < right; ++x) {
+                const LineColumn &column = lineColumns[size_t(x)];
+                const int index = column.count > 0 ? y - column.rows[0].y : -1;
+                if (!drawable || index < 0 || index >= column.count) {
+                    target[x] = blank;
+                    continue;
+                }
+                const RowSource &row = column.rows[index];
+                target[x] = mix(table[column.samples[row.upper]], table[column.samples[row.lower]],
+                                row.weight)
+                    | 0xff000000;
+            }
+        }
+    }
 }
 
 void EchogramRenderer::drawLine(
@@ -382,18 +427,47 @@ QPen EchogramRenderer::depthPen() const
         Qt::SquareCap, Qt::BevelJoin);
 }
 
+void EchogramRenderer::newCanvas()
+{
+    // Twice the canvas width, so that the canvas can move right through it
+    // one line at a time instead of moving all its pixels for each line.
+    const int width = qMax(0, canvasWidth);
+    const int height = qMax(0, canvasHeight);
+    canvas = QImage();
+    backing.assign(size_t(2 * width) * size_t(height), 0);
+    canvasStart = 0;
+    if (width > 0 && height > 0) {
+        canvas = QImage(reinterpret_cast<uchar *>(backing.data()), width, height,
+            2 * width * int(sizeof(QRgb)), QImage::Format_RGB32);
+    }
+}
+
 void EchogramRenderer::shiftCanvasLeft(int columns)
 {
-    // In place instead of a copy of the whole canvas; the columns that come
-    // in at the right are empty, as in a copy from beyond the edge.
     const int width = canvas.width();
+    const int height = canvas.height();
+    const int stride = 2 * width;
     const int kept = qMax(0, width - columns);
     const int fresh = width - kept;
-    for (int y = 0; y < canvas.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(canvas.scanLine(y));
-        std::memmove(row, row + fresh, size_t(kept) * sizeof(QRgb));
-        std::memset(row + kept, 0, size_t(fresh) * sizeof(QRgb));
+    if (canvasStart + fresh > width) {
+        // The end of the backing is reached: the kept columns move back to
+        // its start, once every canvas width of lines.
+        for (int y = 0; y < height; ++y) {
+            QRgb *row = backing.data() + size_t(y) * size_t(stride);
+            std::memmove(row, row + canvasStart + fresh, size_t(kept) * sizeof(QRgb));
+        }
+        canvasStart = 0;
+    } else {
+        canvasStart += fresh;
     }
+    // The columns that come in at the right are empty, as in a copy from
+    // beyond the edge.
+    for (int y = 0; y < height; ++y) {
+        QRgb *row = backing.data() + size_t(y) * size_t(stride) + canvasStart;
+        std::fill(row + kept, row + width, QRgb(0));
+    }
+    canvas = QImage(reinterpret_cast<uchar *>(backing.data() + canvasStart), width, height,
+        stride * int(sizeof(QRgb)), QImage::Format_RGB32);
 }
 
 bool EchogramRenderer::marksShown() const
@@ -405,6 +479,12 @@ void EchogramRenderer::handOutPicture()
 {
     if (widgetSize.isEmpty()) {
         emit renderedImage(QImage());
+        return;
+    }
+    // The canvas lies in the renderer's own memory and changes with the
+    // next line: what leaves the thread is always a picture of its own.
+    if (widgetSize == canvas.size()) {
+        emit renderedImage(canvas.copy());
         return;
     }
     const Qt::TransformationMode mode

@@ -92,17 +92,25 @@ private:
     };
     // Kept per placement, since a store holds lines of a few ranges only.
     const std::vector<RowSource> &rowSources(Placement placement);
+    void trimRowMaps();
+    // The lines placed in lineColumns, over the whole canvas.
+    void drawLineColumns();
     // One line of samples into `columns` canvas columns from x.
     void drawLine(int x, int columns, const uchar *samples, const std::vector<RowSource> &sources);
     void fillColumns(QRect area);
     // A depth in canvas rows from the top; not truncated.
     double depthToRow(float depth) const;
     QPen depthPen() const;
+    void newCanvas();
     void shiftCanvasLeft(int columns);
     bool marksShown() const;
     void handOutPicture();
 
+    // A view into the backing, never shared, so drawing into it never
+    // detaches it from the backing.
     QImage canvas;
+    std::vector<QRgb> backing;
+    int canvasStart = 0;
     int canvasWidth = 0;
     int canvasHeight = 0;
     float depthRangeInDefaultUnit = 0.0f;
@@ -123,6 +131,14 @@ private:
         std::vector<RowSource> rows;
     };
     std::vector<RowMap> rowMaps;
+    // The line of each canvas column of a full render, with its rows.
+    struct LineColumn
+    {
+        const uchar *samples = nullptr;
+        const RowSource *rows = nullptr;
+        int count = 0;
+    };
+    std::vector<LineColumn> lineColumns;
 
     QMutex mutex;
     QAtomicInt pendingFullRenders = 0;

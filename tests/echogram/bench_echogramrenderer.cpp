@@ -120,11 +120,12 @@ void BenchEchogramRenderer::lineAppend_data()
     QTest::addColumn<int>("range");
     QTest::addColumn<int>("timeScale");
 
-    // The canvas size hands the canvas out unscaled: shift alone (a blank
-    // line draws no samples) and shift with the line drawn.
-    QTest::newRow("shift (blank line, unscaled)") << QSize(600, 500) << false << 0 << 10;
-    QTest::newRow("shift + draw (unscaled)") << QSize(600, 500) << false << 100 << 10;
-    QTest::newRow("shift + draw, 5 minutes (unscaled)") << QSize(600, 500) << false << 100 << 5;
+    // Before the widget has a size no picture is made: the append alone, a
+    // blank line only shifts, fills and tests the depths.
+    QTest::newRow("shift (blank line, no picture)") << QSize(-1, -1) << false << 0 << 10;
+    QTest::newRow("shift + draw (no picture)") << QSize(-1, -1) << false << 100 << 10;
+    QTest::newRow("shift + draw, 5 minutes (no picture)") << QSize(-1, -1) << false << 100 << 5;
+    QTest::newRow("whole, canvas size (copy)") << QSize(600, 500) << false << 100 << 10;
     QTest::newRow("whole, page 800x420, fast scale") << QSize(800, 420) << false << 100 << 10;
     QTest::newRow("whole, page 800x420, smooth scale (marks shown)")
         << QSize(800, 420) << true << 100 << 10;
@@ -180,21 +181,33 @@ void BenchEchogramRenderer::fullRender_data()
 {
     QTest::addColumn<QSize>("widgetSize");
     QTest::addColumn<int>("firstRange");
+    QTest::addColumn<bool>("withMarks");
+    QTest::addColumn<bool>("withDepths");
 
-    QTest::newRow("600 one-line runs, depth line, 60 marks, unscaled") << QSize(600, 500) << 100;
-    QTest::newRow("same, stretched (range 150 of 200/400)") << QSize(600, 500) << 200;
-    QTest::newRow("same, page 800x420 (smooth scale)") << QSize(800, 420) << 100;
+    QTest::newRow("600 one-line runs, depth line, 60 marks, canvas size")
+        << QSize(600, 500) << 100 << true << true;
+    QTest::newRow("same, stretched (range 150 of 200/400)")
+        << QSize(600, 500) << 200 << true << true;
+    QTest::newRow("same, page 800x420 (smooth scale)") << QSize(800, 420) << 100 << true << true;
+    QTest::newRow("lines and depth line only") << QSize(600, 500) << 100 << false << true;
+    QTest::newRow("lines only") << QSize(600, 500) << 100 << false << false;
 }
 
 void BenchEchogramRenderer::fullRender()
 {
     QFETCH(QSize, widgetSize);
     QFETCH(int, firstRange);
+    QFETCH(bool, withMarks);
+    QFETCH(bool, withDepths);
 
     EchosounderDataBuffer store(600, 500);
     fillVaried(store, firstRange);
     const std::unique_ptr<MarksWidget> marks = sixtyMarks();
+    marks->changeMarkVisibility(withMarks ? 3 : 0);
     DirectRenderer renderer(marks.get(), widgetSize);
+    // With a limit of 0 no two depths are joined.
+    if (!withDepths)
+        renderer.setAdjacentDepthDistLimit(0);
     int pictures = 0;
     connect(&renderer, &EchogramRenderer::renderedImage, this, [&pictures] { ++pictures; });
     QBENCHMARK
@@ -238,12 +251,12 @@ void BenchEchogramRenderer::writerWaitDuringRedraws()
     const QByteArray line(500, char(60));
     const QString text = record(45.0, 100);
     std::vector<qint64> waits;
-    waits.reserve(3000);
     QElapsedTimer clock;
     // 3000 lines about 100 us apart, so the renderer gets the store between
     // them; the figure is the whole loop, the waits follow as a spread.
     QBENCHMARK_ONCE
     {
+        waits.clear();
         for (int i = 0; i < 3000; ++i) {
             QString info = text;
             clock.start();
