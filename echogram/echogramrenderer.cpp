@@ -1,0 +1,493 @@
+#include "echogram/echogramrenderer.h"
+
+#include "echogram/markswidget.h"
+
+#include <QLine>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Rows further from the canvas than this are off any canvas and any pen:
+// depth points are clamped to it before they become whole pixels, so a wild
+// depth from the junction box never overflows an int.
+constexpr double farRow = 1.0e6;
+
+int toPixel(double row)
+{
+    return int(qBound(-farRow, std::trunc(row), farRow));
+}
+
+// Two colours mixed in 256 steps, channel by channel, the way the paint
+// engine's smooth image drawing mixes neighbouring pixels.
+inline QRgb mix(QRgb upper, QRgb lower, uint weight)
+{
+    const uint keep = 256 - weight;
+    const uint redBlue
+        = (((upper & 0xff00ff) * keep + (lower & 0xff00ff) * weight) >> 8) & 0xff00ff;
+    const uint alphaGreen
+        = (((upper >> 8) & 0xff00ff) * keep + ((lower >> 8) & 0xff00ff) * weight) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+} // namespace
+
+EchogramRenderer::EchogramRenderer(MarksWidget *marks, QObject *parent)
+    : QObject(parent), marks(marks)
+{
+    qRegisterMetaType<EchosounderDataBuffer *>();
+    // QRgb is a typedef: the setter's signature carries this spelling.
+    qRegisterMetaType<QVector<QRgb>>("QVector<QRgb>");
+}
+
+void EchogramRenderer::requestFullImage(EchosounderDataBuffer *buffer, bool resetStartedCount)
+{
+    pendingFullRenders.ref();
+    if (resetStartedCount)
+        startedFullRenders.storeRelease(0);
+    QMetaObject::invokeMethod(this, "getImageFromInternalBuffer", Qt::QueuedConnection,
+        Q_ARG(EchosounderDataBuffer *, buffer));
+}
+
+void EchogramRenderer::requestNewLines(EchosounderDataBuffer *buffer)
+{
+    QMutexLocker locker(&mutex);
+    // The coming full render takes the new line along.
+    if (pendingFullRenders.loadAcquire() != 0)
+        return;
+    if (fullRenderInProgress || linePending) {
+        locker.unlock();
+        requestFullImage(buffer, false);
+        return;
+    }
+    linePending = true;
+    locker.unlock();
+    QMetaObject::invokeMethod(
+        this, "addVerticalLineToImage", Q_ARG(EchosounderDataBuffer *, buffer), Q_ARG(bool, false));
+}
+
+bool EchogramRenderer::shouldAbort(EchosounderDataBuffer *buffer) const
+{
+    if (startedFullRenders.loadAcquire() > 3)
+        return false;
+    return pendingFullRenders.loadAcquire() != 0 || buffer->isWritePending();
+}
+
+void EchogramRenderer::getImageFromInternalBuffer(EchosounderDataBuffer *data_buffer)
+{
+    {
+        QMutexLocker locker(&mutex);
+        // Only the last of a burst of requests draws.
+        if (pendingFullRenders.deref())
+            return;
+        if (!data_buffer)
+            return;
+        startedFullRenders.ref();
+        fullRenderInProgress = true;
+    }
+    if (!data_buffer->tryLock(0))
+        return;
+
+    const auto abort = [data_buffer] {
+        data_buffer->resetRunIterator();
+        data_buffer->unlock();
+    };
+
+    newCanvas();
+    trimRowMaps();
+    lineColumns.assign(size_t(canvas.width()), LineColumn());
+
+    // Each line is written straight from the store into its canvas column,
+    // so no image is wrapped, turned or converted per line: the runs only
+    // say which line goes where; the newest line of a run is its first, and
+    // it belongs at the right of the run.
+    const int lineLength = data_buffer->lineLength();
+    int x = canvasWidth;
+    int more = 1;
+    while (more == 1) {
+        if (shouldAbort(data_buffer))
+            return abort();
+        uchar *data = nullptr;
+        int count = 0;
+        float range = 0.0f;
+        more = data_buffer->nextRunOfEqualRange(&data, &count, &range, canvasWidth, -1);
+        x -= count;
+        if (shouldAbort(data_buffer))
+            return abort();
+        const Placement placement = placeLine(lineLength, range);
+        if (placement.isEmpty())
+            continue;
+        const std::vector<RowSource> &rows = rowSources(placement);
+        for (int i = 0; i < count; ++i) {
+            const int column = x + count - 1 - i;
+            if (column >= 0 && column < int(lineColumns.size()))
+                lineColumns[size_t(column)]
+                    = { data + size_t(i) * size_t(lineLength), rows.data(), int(rows.size()) };
+        }
+    }
+    if (shouldAbort(data_buffer))
+        return abort();
+    drawLineColumns();
+
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // The depth line over every stored depth, in ring order from the newest
+    // line, drawn in one call.
+    const int depthCount = data_buffer->depthList()->size();
+    QVector<QLine> segments;
+    segments.reserve(depthCount);
+    double previous = std::trunc(depthToRow(data_buffer->depthAt(0)));
+    for (int i = 0; i + 1 < depthCount; ++i) {
+        const double next = std::trunc(depthToRow(data_buffer->depthAt(i + 1)));
+        if (previous > pixelOffset && next > pixelOffset
+            && std::abs(previous - next) < adjacentDepthDistLimit)
+            segments.append(QLine(i, toPixel(previous), i + 1, toPixel(next)));
+        previous = next;
+    }
+    painter.setPen(depthPen());
+    painter.drawLines(segments);
+
+    data_buffer->resetRunIterator();
+    if (shouldAbort(data_buffer)) {
+        painter.end();
+        data_buffer->unlock();
+        return;
+    }
+    if (marksShown())
+        marks->paintMarks(&painter);
+    painter.end();
+    if (shouldAbort(data_buffer)) {
+        data_buffer->unlock();
+        return;
+    }
+    addVerticalLineToImage(data_buffer, true);
+}
+
+void EchogramRenderer::addVerticalLineToImage(
+    EchosounderDataBuffer *data_buffer, bool called_after_image_rendering)
+{
+    linePending = false;
+    if (!called_after_image_rendering) {
+        if (!data_buffer)
+            return;
+        if (!data_buffer->tryLock(0)) {
+            requestFullImage(data_buffer, false);
+            return;
+        }
+        // A line has nothing to go on before the first full render.
+        if (canvas.isNull()) {
+            data_buffer->unlock();
+            requestFullImage(data_buffer, false);
+            return;
+        }
+    }
+
+    trimRowMaps();
+    const Placement placement
+        = placeLine(data_buffer->lineLength(), data_buffer->newestBufferRange());
+    // At the 5-minute scale every line is two columns wide, also a blank one,
+    // so the picture keeps its time axis.
+    const int w = timeScaleInMinutes == 5 ? 2 : 1;
+
+    shiftCanvasLeft(w);
+    const int width = canvas.width();
+    const int height = canvas.height();
+    // The new columns: inactive where the echo does not reach (the band
+    // that pixelOffset uncovers and below a short line), then the line.
+    const QRect band = pixelOffset > 0 ? QRect(width - w, 0, w, pixelOffset)
+                                       : QRect(width - w, height + pixelOffset, w, -pixelOffset);
+    fillColumns(band);
+    fillColumns(QRect(width - w, pixelOffset, w, canvasHeight));
+    if (!placement.isEmpty()) {
+        drawLine(width - w, w, reinterpret_cast<const uchar *>(data_buffer->newestLine()),
+            rowSources(placement));
+    }
+
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The depth segments advance one column per line, also at the 5-minute
+    // scale.
+    float depth3 = 0.0f;
+    float depth2 = 0.0f;
+    float depth1 = 0.0f;
+    data_buffer->lastThreeDepths(&depth3, &depth2, &depth1);
+    const double y3 = depthToRow(depth3);
+    const double y2 = depthToRow(depth2);
+    const double y1 = depthToRow(depth1);
+    painter.setPen(depthPen());
+    if (y2 > pixelOffset && y3 > pixelOffset && std::abs(y3 - y2) < adjacentDepthDistLimit)
+        painter.drawLine(width - 2, toPixel(y3), width - 1, toPixel(y2));
+    if (std::abs(y1 - y2) < adjacentDepthDistLimit && y1 > pixelOffset && y2 > pixelOffset)
+        painter.drawLine(width - 1, toPixel(y2), width, toPixel(y1));
+    painter.end();
+
+    data_buffer->resetRunIterator();
+    if (shouldAbort(data_buffer)) {
+        data_buffer->unlock();
+        return;
+    }
+    startedFullRenders.storeRelease(0);
+    fullRenderInProgress = false;
+    data_buffer->unlock();
+    handOutPicture();
+}
+
+void EchogramRenderer::addVerticalLineToImage(EchosounderDataBuffer *data_buffer)
+{
+    addVerticalLineToImage(data_buffer, false);
+}
+
+void EchogramRenderer::setCanvasWidth(int v)
+{
+    canvasWidth = v;
+}
+
+void EchogramRenderer::setCanvasHeight(int v)
+{
+    canvasHeight = v;
+}
+
+void EchogramRenderer::setDepthRangeInDefaultUnit(float v)
+{
+    depthRangeInDefaultUnit = v;
+}
+
+void EchogramRenderer::setTimeScaleInMinutes(int v)
+{
+    timeScaleInMinutes = v;
+    if (marks)
+        marks->setTimeScaleInSeconds(v * 60);
+}
+
+void EchogramRenderer::setPixelOffset(int v)
+{
+    pixelOffset = v;
+}
+
+void EchogramRenderer::setDepthLineWidth(int v)
+{
+    depthLineWidth = v;
+}
+
+void EchogramRenderer::setAdjacentDepthDistLimit(int v)
+{
+    adjacentDepthDistLimit = v;
+}
+
+void EchogramRenderer::setInactiveColor(QColor v)
+{
+    inactiveColor = v;
+}
+
+void EchogramRenderer::setDepthLineColor(QColor v)
+{
+    depthLineColor = v;
+}
+
+void EchogramRenderer::setColorTable(QVector<QRgb> v)
+{
+    colorTable = v;
+}
+
+void EchogramRenderer::setWidgetSize(QSize v)
+{
+    widgetSize = v;
+}
+
+EchogramRenderer::Placement EchogramRenderer::placeLine(int lineLength, float range) const
+{
+    // Written so that NaN fails too.
+    if (!(range > 0.0f) || !(depthRangeInDefaultUnit > 0.0f))
+        return {};
+    const float shown = lineLength * (depthRangeInDefaultUnit / range);
+    if (shown < lineLength) {
+        // The display range is shallower than the line's: the samples it
+        // covers fill the canvas height.
+        return { int(shown), canvasHeight };
+    }
+    // The line covers less than the display range: drawn to scale, the
+    // canvas below it stays inactive. Here range <= depth range, so the
+    // height is at most the line length.
+    return { lineLength, int(lineLength * range / depthRangeInDefaultUnit) };
+}
+
+const std::vector<EchogramRenderer::RowSource> &EchogramRenderer::rowSources(Placement placement)
+{
+    const int height = canvas.height();
+    for (const RowMap &map : rowMaps) {
+        if (map.placement.samples == placement.samples && map.placement.height == placement.height
+            && map.pixelOffset == pixelOffset && map.canvasHeight == height)
+            return map.rows;
+    }
+    rowMaps.push_back({ placement, pixelOffset, height, {} });
+    std::vector<RowSource> &rows = rowMaps.back().rows;
+    // A smooth stretch of a one-column picture of `samples` rows over
+    // `height` rows from pixelOffset: each canvas row takes the two samples
+    // nearest to its centre, mixed by distance in 16.16 fixed point and 256
+    // steps; rows beyond either end take the end sample.
+    const double step = double(placement.samples) / placement.height;
+    const int first = qMax(0, pixelOffset);
+    const int last = qMin(height, pixelOffset + placement.height);
+    rows.reserve(size_t(qMax(0, last - first)));
+    for (int y = first; y < last; ++y) {
+        const int fixed = int((y + 0.5 - pixelOffset) * step * 65536.0) - 32768;
+        int upper = fixed >> 16;
+        int lower = upper + 1;
+        if (upper < 0) {
+            upper = lower = 0;
+        } else if (upper >= placement.samples - 1) {
+            upper = lower = placement.samples - 1;
+        }
+        rows.push_back({ y, upper, lower, uint((fixed & 0xffff) >> 8) });
+    }
+    return rows;
+}
+
+void EchogramRenderer::trimRowMaps()
+{
+    // A few ranges at a time are usual; ever new ones start over. Only
+    // between drawings, since the line columns point into the maps.
+    if (rowMaps.size() > 16)
+        rowMaps.clear();
+}
+
+void EchogramRenderer::drawLineColumns()
+{
+    const int width = canvas.width();
+    const int height = canvas.height();
+    const QRgb blank = inactiveColor.rgb();
+    const bool drawable = colorTable.size() >= 256;
+    const QRgb *table = colorTable.constData();
+    uchar *bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    // Row by row through blocks of columns, so that the canvas is written
+    // in order; every pixel once, inactive where no line reaches.
+    constexpr int block = 16;
+    for (int left = 0; left < width; left += block) {
+        const int right = qMin(width, left + block);
+        for (int y = 0; y < height; ++y) {
+            auto *target = reinterpret_cast<QRgb *>(bits + y * stride);
+            for (int x = left; x < right; ++x) {
+                const LineColumn &column = lineColumns[size_t(x)];
+                const int index = column.count > 0 ? y - column.rows[0].y : -1;
+                if (!drawable || index < 0 || index >= column.count) {
+                    target[x] = blank;
+                    continue;
+                }
+                const RowSource &row = column.rows[index];
+                target[x] = mix(table[column.samples[row.upper]], table[column.samples[row.lower]],
+                                row.weight)
+                    | 0xff000000;
+            }
+        }
+    }
+}
+
+void EchogramRenderer::drawLine(
+    int x, int columns, const uchar *samples, const std::vector<RowSource> &sources)
+{
+    if (x < 0 || x + columns > canvas.width() || colorTable.size() < 256)
+        return;
+    uchar *bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    const QRgb *table = colorTable.constData();
+    for (const RowSource &row : sources) {
+        const QRgb pixel
+            = mix(table[samples[row.upper]], table[samples[row.lower]], row.weight) | 0xff000000;
+        auto *target = reinterpret_cast<QRgb *>(bits + row.y * stride) + x;
+        for (int c = 0; c < columns; ++c)
+            target[c] = pixel;
+    }
+}
+
+void EchogramRenderer::fillColumns(QRect area)
+{
+    area &= canvas.rect();
+    const QRgb pixel = inactiveColor.rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(canvas.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, pixel);
+    }
+}
+
+double EchogramRenderer::depthToRow(float depth) const
+{
+    return double(depth) * canvasHeight / double(depthRangeInDefaultUnit) + pixelOffset;
+}
+
+QPen EchogramRenderer::depthPen() const
+{
+    return QPen(QBrush(depthLineColor, Qt::SolidPattern), depthLineWidth, Qt::SolidLine,
+        Qt::SquareCap, Qt::BevelJoin);
+}
+
+void EchogramRenderer::newCanvas()
+{
+    // Twice the canvas width, so that the canvas can move right through it
+    // one line at a time instead of moving all its pixels for each line.
+    const int width = qMax(0, canvasWidth);
+    const int height = qMax(0, canvasHeight);
+    canvas = QImage();
+    backing.assign(size_t(2 * width) * size_t(height), 0);
+    canvasStart = 0;
+    if (width > 0 && height > 0) {
+        canvas = QImage(reinterpret_cast<uchar *>(backing.data()), width, height,
+            2 * width * int(sizeof(QRgb)), QImage::Format_RGB32);
+    }
+}
+
+void EchogramRenderer::shiftCanvasLeft(int columns)
+{
+    const int width = canvas.width();
+    const int height = canvas.height();
+    const int stride = 2 * width;
+    const int kept = qMax(0, width - columns);
+    const int fresh = width - kept;
+    if (canvasStart + fresh > width) {
+        // The end of the backing is reached: the kept columns move back to
+        // its start, once every canvas width of lines.
+        for (int y = 0; y < height; ++y) {
+            QRgb *row = backing.data() + size_t(y) * size_t(stride);
+            std::memmove(row, row + canvasStart + fresh, size_t(kept) * sizeof(QRgb));
+        }
+        canvasStart = 0;
+    } else {
+        canvasStart += fresh;
+    }
+    // The columns that come in at the right are empty, as in a copy from
+    // beyond the edge.
+    for (int y = 0; y < height; ++y) {
+        QRgb *row = backing.data() + size_t(y) * size_t(stride) + canvasStart;
+        std::fill(row + kept, row + width, QRgb(0));
+    }
+    canvas = QImage(reinterpret_cast<uchar *>(backing.data() + canvasStart), width, height,
+        stride * int(sizeof(QRgb)), QImage::Format_RGB32);
+}
+
+bool EchogramRenderer::marksShown() const
+{
+    return marks && marks->marksVisible();
+}
+
+void EchogramRenderer::handOutPicture()
+{
+    if (widgetSize.isEmpty()) {
+        emit renderedImage(QImage());
+        return;
+    }
+    // The canvas lies in the renderer's own memory and changes with the
+    // next line: what leaves the thread is always a picture of its own.
+    if (widgetSize == canvas.size()) {
+        emit renderedImage(canvas.copy());
+        return;
+    }
+    const Qt::TransformationMode mode
+        = marksShown() ? Qt::SmoothTransformation : Qt::FastTransformation;
+    emit renderedImage(canvas.scaled(widgetSize, Qt::IgnoreAspectRatio, mode));
+}

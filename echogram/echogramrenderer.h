@@ -1,0 +1,150 @@
+#ifndef ECHOGRAMRENDERER_H
+#define ECHOGRAMRENDERER_H
+
+#include "echogram/echosounderdatabuffer.h"
+
+#include <QAtomicInt>
+#include <QColor>
+#include <QImage>
+#include <QMetaType>
+#include <QMutex>
+#include <QObject>
+#include <QPen>
+#include <QRgb>
+#include <QSize>
+#include <QVector>
+
+#include <atomic>
+#include <vector>
+
+class MarksWidget;
+class QPainter;
+
+Q_DECLARE_METATYPE(EchosounderDataBuffer *)
+
+// Draws the echo line store of one channel and display range into the
+// echogram of a runtime echogram widget. It lives in a render thread of its
+// own: the widget asks for a full redraw or for the newest line, and the
+// finished picture, scaled to the widget, comes back with renderedImage.
+// The store is only ever try-locked, so the intake writing it is never held
+// up for long: a busy store is left alone and a redraw gives way to a
+// waiting writer, except after three redraws in a row gave way.
+class EchogramRenderer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EchogramRenderer(MarksWidget *marks, QObject *parent = nullptr);
+
+    // Called from the widget's thread. Bursts of full requests collapse into
+    // one redraw; a new line while another line or a redraw is still on its
+    // way becomes a full request.
+    void requestFullImage(EchosounderDataBuffer *buffer, bool resetStartedCount);
+    void requestNewLines(EchosounderDataBuffer *buffer);
+
+    // True when a redraw should break off now: a newer one is requested or
+    // the writer waits for the store, unless three redraws in a row already
+    // gave way.
+    bool shouldAbort(EchosounderDataBuffer *buffer) const;
+
+signals:
+    void renderedImage(QImage image);
+
+protected slots:
+    virtual void getImageFromInternalBuffer(EchosounderDataBuffer *data_buffer);
+    void addVerticalLineToImage(
+        EchosounderDataBuffer *data_buffer, bool called_after_image_rendering);
+    void addVerticalLineToImage(EchosounderDataBuffer *data_buffer);
+
+public slots:
+    void setCanvasWidth(int v);
+    void setCanvasHeight(int v);
+    void setDepthRangeInDefaultUnit(float v);
+    void setTimeScaleInMinutes(int v);
+    void setPixelOffset(int v);
+    void setDepthLineWidth(int v);
+    void setAdjacentDepthDistLimit(int v);
+    void setInactiveColor(QColor v);
+    void setDepthLineColor(QColor v);
+    void setColorTable(QVector<QRgb> v);
+    void setWidgetSize(QSize v);
+
+private:
+    // Where the samples of a line with the given range go in the canvas:
+    // the first `samples` samples of the line stretched to `height` rows
+    // from pixelOffset. Nothing is drawn for an empty placement (a range
+    // that is not a positive number, or one too large to show a sample).
+    struct Placement
+    {
+        int samples = 0;
+        int height = 0;
+        bool isEmpty() const { return samples <= 0 || height <= 0; }
+    };
+    Placement placeLine(int lineLength, float range) const;
+    // Where each canvas row of a placed line takes its colour from: two
+    // neighbouring samples and the weight of the lower one, out of 256.
+    struct RowSource
+    {
+        int y;
+        int upper;
+        int lower;
+        uint weight;
+    };
+    // Kept per placement, since a store holds lines of a few ranges only.
+    const std::vector<RowSource> &rowSources(Placement placement);
+    void trimRowMaps();
+    // The lines placed in lineColumns, over the whole canvas.
+    void drawLineColumns();
+    // One line of samples into `columns` canvas columns from x.
+    void drawLine(int x, int columns, const uchar *samples, const std::vector<RowSource> &sources);
+    void fillColumns(QRect area);
+    // A depth in canvas rows from the top; not truncated.
+    double depthToRow(float depth) const;
+    QPen depthPen() const;
+    void newCanvas();
+    void shiftCanvasLeft(int columns);
+    bool marksShown() const;
+    void handOutPicture();
+
+    // A view into the backing, never shared, so drawing into it never
+    // detaches it from the backing.
+    QImage canvas;
+    std::vector<QRgb> backing;
+    int canvasStart = 0;
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+    float depthRangeInDefaultUnit = 0.0f;
+    int pixelOffset = 0;
+    int timeScaleInMinutes = 0;
+    int depthLineWidth = 0;
+    int adjacentDepthDistLimit = 0;
+    QColor inactiveColor;
+    QColor depthLineColor;
+    QVector<QRgb> colorTable;
+    QSize widgetSize = QSize(-1, -1);
+    MarksWidget *const marks;
+    struct RowMap
+    {
+        Placement placement;
+        int pixelOffset;
+        int canvasHeight;
+        std::vector<RowSource> rows;
+    };
+    std::vector<RowMap> rowMaps;
+    // The line of each canvas column of a full render, with its rows.
+    struct LineColumn
+    {
+        const uchar *samples = nullptr;
+        const RowSource *rows = nullptr;
+        int count = 0;
+    };
+    std::vector<LineColumn> lineColumns;
+
+    QMutex mutex;
+    QAtomicInt pendingFullRenders = 0;
+    QAtomicInt startedFullRenders = 0;
+    std::atomic<bool> fullRenderInProgress { false };
+    std::atomic<bool> linePending { false };
+};
+
+#endif // ECHOGRAMRENDERER_H
