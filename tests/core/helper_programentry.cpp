@@ -24,7 +24,10 @@ public:
             throw "Helper system could not be constructed";
     }
 
+    QList<int> getInvalidGroupIndexes() override { return {}; }
     int getBeepMode() override { return 2; }
+    void reservedHook() override { }
+    void epvCommandReceived(int, QString) override { }
     void connectAlertSignals() override { }
     bool getAlertBuzzerState(bool *, bool *, int *) override { return false; }
 
