@@ -1,6 +1,7 @@
 // test-needs: netns
 #include "core/centralbaseclass.h"
 
+#include "alerts/alarmwidget.h"
 #include "core/clockservices.h"
 #include "core/networkselectwidget.h"
 #include "core/nmeacontroller.h"
@@ -23,6 +24,9 @@
 #include "nmea/nmeahandler.h"
 #include "nmea/nmeahandlercontainer.h"
 #include "nmea/proprietary/handlerpzvqreboot.h"
+#include "presentation/propertyinfo/valuepropertyinfo.h"
+#include "presentation/registry/esdatainfoclass.h"
+#include "datamodel/esothersettings.h"
 #include "recordinggpiocontainer.h"
 #include "screens/basescreen.h"
 #include "vgrtestmain.h"
@@ -185,6 +189,11 @@ private slots:
     void junctionBoxSfi_data();
     void junctionBoxSfi();
     void linkState();
+    void addressColours_data();
+    void addressColours();
+    void requestsFromTheAlertPanel_data();
+    void requestsFromTheAlertPanel();
+    void clockAndRemoteCommands();
     void desktopBoard();
     void restoreChain();
     void shutDownWithAStuckWatchdog();
@@ -250,6 +259,9 @@ void TstStartup::startsAtOnceOnAnInterfaceThatIsUp()
     QVERIFY(!QFile::exists("net_interface"));
     // The local settings' re-emission paired the junction box.
     QCOMPARE(ListOfSfisOnNetwork::instance()->getConnectedSfis(), QStringList { "SD0108" });
+    // The desktop interface data keeps no addresses.
+    QCOMPARE(displaySetup()->IP(), QString());
+    QCOMPARE(displaySetup()->MacAddress(), QString());
     // The first sounder-test value came before its handler.
     QCOMPARE(system->gpioRecord()->allCalls(), QStringList());
 }
@@ -517,6 +529,97 @@ void TstStartup::linkState()
     QCOMPARE(system->events, QStringList({ "comms 0", "comms 1" }));
 }
 
+void TstStartup::addressColours_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("junction box, preferred") << "" << "CX40Setup" << "192.168.1.20"
+                                             << "color: green;";
+    QTest::newRow("junction box, approved") << "" << "CX40Setup" << "10.0.0.5" << "color: black;";
+    QTest::newRow("junction box, public") << "" << "CX40Setup" << "8.8.8.8"
+                                          << "color: rgb(255, 128, 0);";
+    QTest::newRow("junction box, no address") << "" << "CX40Setup" << "300.1.1"
+                                              << "color: rgb(255, 128, 0);";
+    QTest::newRow("display, preferred") << "ls" << "DisplaySetup" << "172.16.4.4"
+                                        << "color: green;";
+    QTest::newRow("display, unit group") << "ls" << "DisplaySetup" << "239.192.0.4"
+                                         << "color: rgb(255, 128, 0);";
+}
+
+void TstStartup::addressColours()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, object);
+    QFETCH(QString, address);
+    QFETCH(QString, style);
+    auto *info = qobject_cast<ValuePropertyInfo *>(
+        ESDataInfoClass::instance()->getSetupPropertyInfo(kind, "IP", object));
+    QVERIFY(info);
+    QPushButton button;
+    info->setButton(&button);
+    info->setValue(address);
+    QCOMPARE(button.styleSheet(), style);
+    info->setButton(nullptr);
+}
+
+void TstStartup::requestsFromTheAlertPanel_data()
+{
+    QTest::addColumn<bool>("silence");
+    QTest::addColumn<QString>("acknowledged");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("acknowledge a junction-box alert") << false << "AlertDepthShallow"
+                                                       << "AckFromDisplay";
+    QTest::newRow("acknowledge the display's own alert") << false << "AlertDisplayError"
+                                                          << QString();
+    QTest::newRow("silence") << true << QString() << "SilenceAllFromDisplay";
+    QTest::newRow("silence again") << true << QString() << "SilenceAllFromDisplay";
+}
+
+void TstStartup::requestsFromTheAlertPanel()
+{
+    QFETCH(bool, silence);
+    QFETCH(QString, acknowledged);
+    QFETCH(QString, record);
+    ES_Alerts *alerts = ESDataClass::instance()->alerts;
+    auto *panel = system->baseScreen->findChild<AlarmWidget *>();
+    QVERIFY(panel);
+    alerts->setAckFromDisplay(acknowledged);
+    QSignalSpy records(SerializableClass::signalEmitter(), &SignalEmitter::signalEmitString);
+    QSignalSpy silenced(alerts, &ES_Alerts::SilenceAllFromDisplayChanged);
+    QSignalSpy scans(alerts, &ES_Alerts::dataReceivedFromCommunication);
+
+    if (silence)
+        emit panel->silenceAlerts();
+    else
+        emit panel->ackAlerts();
+
+    if (record.isEmpty()) {
+        QCOMPARE(records.count(), 0);
+        QCOMPARE(scans.count(), 1);
+        return;
+    }
+    QCOMPARE(records.count(), 1);
+    const QString text = records.first().first().toString();
+    QVERIFY2(text.contains("," + record), qPrintable(text));
+    QVERIFY2(text.contains(silence ? "=true" : "=" + acknowledged), qPrintable(text));
+    QCOMPARE(silenced.count(), silence ? 1 : 0);
+}
+
+void TstStartup::clockAndRemoteCommands()
+{
+    ESOtherSettings *other = ESDataClass::instance()->getSetup()->OtherSettings();
+    other->setTimeReceived(1);
+    QVERIFY(isUtcTimeReceived());
+    other->setTimeReceived(0);
+    QVERIFY(!isUtcTimeReceived());
+
+    system->events.clear();
+    emit NmeaHandler::getSignalEmitter()->signalForwardEpvCommand(2005, "1");
+    QCOMPARE(system->events, QStringList { "epv 2005 1" });
+}
+
 void TstStartup::desktopBoard()
 {
     // No serial path to the sentence traffic on this platform.
@@ -526,9 +629,6 @@ void TstStartup::desktopBoard()
                  &NmeaController::nmeaGroupReadyToBeSentOverSerialPort, system->portsController,
                  &NmeaPortsCommunicationController::sendNmeaGroupOverSerialPort),
         0);
-    // The desktop interface data keeps no addresses.
-    QCOMPARE(displaySetup()->IP(), QString());
-    QCOMPARE(displaySetup()->MacAddress(), QString());
 
     system->gpioRecord()->clear();
     displaySetup()->setSounderTest(1);
