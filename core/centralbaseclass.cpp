@@ -25,11 +25,11 @@
 #include "datamodel/esruntime.h"
 #include "datamodel/essetup.h"
 #include "datamodel/ipvalidator.h"
+#include "datamodel/regexvalidator.h"
 #include "datamodel/remotedimmingsetup.h"
 #include "datamodel/serializationcontroller.h"
-#include "datamodel/tmpportssetupadapter.h"
-#include "datamodel/regexvalidator.h"
 #include "datamodel/signalemitter.h"
+#include "datamodel/tmpportssetupadapter.h"
 #include "hardware/esstoragedevicecontroller.h"
 #include "hardware/ethernetinterfaces.h"
 #include "hardware/ethinterfacedata.h"
@@ -47,10 +47,10 @@
 #include "network/nmeaoverudpcontroller.h"
 #include "network/socketinterface.h"
 #include "network/udp61162450controller.h"
-#include "nmea/nmeaoverudperrorlogger.h"
 #include "nmea/handlersrp.h"
 #include "nmea/nmeahandler.h"
 #include "nmea/nmeahandlercontainer.h"
+#include "nmea/nmeaoverudperrorlogger.h"
 #include "nmea/nmeaperiodicalsender.h"
 #include "nmea/proprietary/handlerpzvqreboot.h"
 #include "nmea/proprietary/handlerpzvqsfichange.h"
@@ -248,8 +248,8 @@ void CentralBaseClass::startSystem(QString interfaceName, bool framelessWindow)
     ListOfSfisOnNetwork::instance()->initialize();
     SerializationController::instance()->start();
     setInitialCommunicationParameters();
-    baseScreen->setWindowTitle(
-        QStringLiteral("Quelmar Tandem Series - ") + SystemInformation::instance().getProductName());
+    baseScreen->setWindowTitle(QStringLiteral("Quelmar Tandem Series - ")
+        + SystemInformation::instance().getProductName());
     if (framelessWindow)
         baseScreen->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     baseScreen->show();
@@ -391,7 +391,8 @@ void CentralBaseClass::connectAddressesAndBrightness()
     ESDataInfoClass *infos = ESDataInfoClass::instance();
     const SystemInformation &system = SystemInformation::instance();
     QList<ValuePropertyInfo *> addresses { qobject_cast<ValuePropertyInfo *>(
-        infos->getSetupPropertyInfo(QString(), QStringLiteral("IP"), QStringLiteral("CX40Setup"))) };
+        infos->getSetupPropertyInfo(
+            QString(), QStringLiteral("IP"), QStringLiteral("CX40Setup"))) };
     if (system.hasOwnNetworkSettings)
         addresses.append(qobject_cast<ValuePropertyInfo *>(infos->getSetupPropertyInfo(
             QStringLiteral("ls"), QStringLiteral("IP"), QStringLiteral("DisplaySetup"))));
@@ -484,8 +485,7 @@ void CentralBaseClass::connectOperationAndSending()
         nmeaController, SLOT(sendStandardNmeaMessageOfTypeOverPort(QString, Port, QString)),
         Qt::UniqueConnection);
     connect(emitter, SIGNAL(signalTypeAndCompleteNmeaMessageAndPort(QString, QString, Port, bool)),
-        nmeaController,
-        SLOT(sendPreparedStandardNmeaMessageOverPort(QString, QString, Port, bool)),
+        nmeaController, SLOT(sendPreparedStandardNmeaMessageOverPort(QString, QString, Port, bool)),
         Qt::UniqueConnection);
     connect(emitter,
         SIGNAL(signalTypeAndCompleteNmeaMessageListWithCustomDestinationSFI(
@@ -524,9 +524,8 @@ void CentralBaseClass::connectTransport()
         SerializationController::instance(), &SerializationController::deserializeData);
     connect(ESDataClass::instance(), &AbstractDataClass::parseData, nmeaController,
         &NmeaController::sendProprietaryNmeaList, Qt::UniqueConnection);
-    connect(nmeaController,
-        SIGNAL(nmeaGroupReadyToBeSentOverUdp(NmeaGroupInfo, bool, QStringList)), nmeaOverUdp,
-        SLOT(packSerializedString(NmeaGroupInfo, bool, QStringList)));
+    connect(nmeaController, SIGNAL(nmeaGroupReadyToBeSentOverUdp(NmeaGroupInfo, bool, QStringList)),
+        nmeaOverUdp, SLOT(packSerializedString(NmeaGroupInfo, bool, QStringList)));
     connect(udpSocketInterface, &socketInterface::recievedMessage, nmeaOverUdp,
         &NmeaOverUdpController::processReceivedDatagram, Qt::QueuedConnection);
     connect(udpSocketInterface, &socketInterface::recievedBinaryMessage, binary,
@@ -561,8 +560,8 @@ void CentralBaseClass::setInitialCommunicationParameters()
         alertAddress = QStringLiteral("239.192.0.") + QString::number(alertGroup + 16);
         alertPort = quint16(60016 + alertGroup);
     } else {
-        qDebug().noquote() << "setInitialCommunicationParameters   Add: " + alertAddress
-                + "  Port " + QString::number(alertPort);
+        qDebug().noquote() << "setInitialCommunicationParameters   Add: " + alertAddress + "  Port "
+                + QString::number(alertPort);
     }
     udpController->setAlertGroup(alertAddress, alertPort);
     udpSocketInterface->init();
@@ -585,8 +584,8 @@ void CentralBaseClass::changeAlertGroup()
 void CentralBaseClass::switchConnection(const QObject *sender, const char *signal,
     const char *normalSlot, const char *standbySlot, bool standby)
 {
-    connect(sender, signal, nmeaController, standby ? standbySlot : normalSlot,
-        Qt::UniqueConnection);
+    connect(
+        sender, signal, nmeaController, standby ? standbySlot : normalSlot, Qt::UniqueConnection);
     disconnect(sender, signal, nmeaController, standby ? normalSlot : standbySlot);
 }
 
@@ -622,8 +621,8 @@ void CentralBaseClass::systemOperationModeChanged(int mode)
     const int on = standby ? 1 : 0;
     const int off = 1 - on;
     ESDataClass *hub = ESDataClass::instance();
-    connect(hub, &AbstractDataClass::parseData, nmeaController, proprietary[on],
-        Qt::UniqueConnection);
+    connect(
+        hub, &AbstractDataClass::parseData, nmeaController, proprietary[on], Qt::UniqueConnection);
     disconnect(hub, &AbstractDataClass::parseData, nmeaController, proprietary[off]);
     NmeaInputBuffer *input = udpController->getNmeaOverUdpController()->getInputBuffer();
     connect(input, &NmeaInputBuffer::parse, nmeaController, received[on], Qt::UniqueConnection);
@@ -655,7 +654,8 @@ void CentralBaseClass::setCurrentUtcDateTime(QString dateTime)
     utc.setTimeSpec(Qt::UTC);
     setUtcDateTime(utc, true);
     ESRuntime *runtime = ESDataClass::instance()->getRuntime();
-    const bool offsetValid = runtime->isPropertyValid(QStringLiteral("UtcToLocalDateTimeSecsOffset"));
+    const bool offsetValid
+        = runtime->isPropertyValid(QStringLiteral("UtcToLocalDateTimeSecsOffset"));
     if (offsetValid)
         setUtcToLocalOffsetSecs(runtime->UtcToLocalDateTimeSecsOffset());
     setUtcToLocalOffsetValid(offsetValid);
@@ -740,14 +740,16 @@ void CentralBaseClass::resetSetupRestoreSettings()
 
 void CentralBaseClass::rebootSystemAfterRestore()
 {
-    if (auto *reboot = qobject_cast<HandlerPzvqReboot *>(NmeaHandlerContainer::instance()->findHandler(
+    if (auto *reboot
+        = qobject_cast<HandlerPzvqReboot *>(NmeaHandlerContainer::instance()->findHandler(
             QStringLiteral("PZVQ"), QStringLiteral("REBOOT"))))
         reboot->sendReboot(QStringLiteral("C"));
 }
 
 void CentralBaseClass::displayLocalSfiChanged(QString newSfi)
 {
-    if (auto *change = qobject_cast<HandlerPzvqSfiChange *>(NmeaHandlerContainer::instance()->findHandler(
+    if (auto *change
+        = qobject_cast<HandlerPzvqSfiChange *>(NmeaHandlerContainer::instance()->findHandler(
             QStringLiteral("PZVQ"), QStringLiteral("SFICHANGE"))))
         change->sendSfiChange(newSfi, displaySetup()->previousLocalSfi());
 }
@@ -762,7 +764,8 @@ void CentralBaseClass::jbLocalSfiChanged(QString newSfi)
         return;
     }
     displaySetup()->setPairedSFI(newSfi);
-    if (auto *paired = qobject_cast<ValuePropertyInfo *>(ESDataInfoClass::instance()->getSetupPropertyInfo(
+    if (auto *paired
+        = qobject_cast<ValuePropertyInfo *>(ESDataInfoClass::instance()->getSetupPropertyInfo(
             QStringLiteral("ls"), QStringLiteral("PairedSFI"), QStringLiteral("DisplaySetup"))))
         paired->setValue(newSfi);
 }

@@ -5,9 +5,9 @@
 //   started <interface> | <main window title>
 // When the window asks, the interface named by VGR_HELPER_CHOICE is chosen
 // and "Confirm" pressed. The run ends once the start-up has finished.
-#include "core/centralbaseclass.h"
-#include "core/programentry.h"
 #include "core/networkselectwidget.h"
+#include "core/programentry.h"
+#include "quietsystem.h"
 #include "screens/basescreen.h"
 
 #include <QComboBox>
@@ -26,7 +26,7 @@ void report(const QString &line)
         file.write((line + "\n").toUtf8());
 }
 
-class HelperSystem : public CentralBaseClass
+class HelperSystem : public QuietSystem
 {
 public:
     HelperSystem()
@@ -34,13 +34,6 @@ public:
         // Runs once the event loop does, after start returned.
         QTimer::singleShot(0, this, [this] { answerTheWindow(); });
     }
-
-    QList<int> getInvalidGroupIndexes() override { return {}; }
-    int getBeepMode() override { return 2; }
-    void reservedHook() override { }
-    void connectAlertSignals() override { }
-    bool getAlertBuzzerState(bool *, bool *, int *) override { return false; }
-    void epvCommandReceived(int, QString) override { }
 
     void afterSystemStarted() override
     {
@@ -67,8 +60,8 @@ private:
         const QSize size = networkSelectWidget->size();
         report(QString("asked %1x%2 | ").arg(size.width()).arg(size.height())
             + networkSelectWidget->windowTitle() + " | "
-            + networkSelectWidget->findChild<QLabel *>("label")->text().replace('\n', "\\n")
-            + " | " + networkSelectWidget->findChild<QPushButton *>("pushButton")->text() + " | "
+            + networkSelectWidget->findChild<QLabel *>("label")->text().replace('\n', "\\n") + " | "
+            + networkSelectWidget->findChild<QPushButton *>("pushButton")->text() + " | "
             + items.join(','));
         combo->setCurrentText(QString::fromUtf8(qgetenv("VGR_HELPER_CHOICE")));
         networkSelectWidget->findChild<QPushButton *>("pushButton")->click();

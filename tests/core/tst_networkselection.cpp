@@ -12,8 +12,9 @@
 
 namespace {
 
-const QString asked = "asked 240x131 | Quelmar Tandem series: Network Selection | Please select "
-                      "network connection for\\n communication with Quelmar products. | Confirm | lo";
+const QString asked
+    = "asked 240x131 | Quelmar Tandem series: Network Selection | Please select "
+      "network connection for\\n communication with Quelmar products. | Confirm | lo";
 const QString loading = "loading Quelmar Tandem Series | Loading... | form hidden";
 const QString started = "started lo | Quelmar Tandem Series - VGR 200";
 
@@ -50,13 +51,13 @@ void TstNetworkSelection::choice_data()
     QTest::newRow("asking without save writes nothing")
         << QStringList { "spec-net-interface", "eth7" } << QString()
         << QStringList { asked, loading, started } << QString();
-    QTest::newRow("name compared exactly") << QStringList { "spec-net-interface", "LO" }
-                                           << QString() << QStringList { asked, loading, started }
-                                           << QString();
+    QTest::newRow("name compared exactly")
+        << QStringList { "spec-net-interface", "LO" } << QString()
+        << QStringList { asked, loading, started } << QString();
     QTest::newRow("no name asks") << QStringList() << QString()
                                   << QStringList { asked, loading, started } << QString();
-    QTest::newRow("saved name used") << QStringList { "load-net-interface" } << "lo"
-                                     << QStringList { loading, started } << "lo";
+    QTest::newRow("saved name used")
+        << QStringList { "load-net-interface" } << "lo" << QStringList { loading, started } << "lo";
     QTest::newRow("saved name replaces the given one")
         << QStringList { "spec-net-interface", "eth7", "load-net-interface" } << "lo\nrest"
         << QStringList { loading, started } << "lo\nrest";

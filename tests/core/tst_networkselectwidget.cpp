@@ -101,7 +101,9 @@ void TstNetworkSelectWidget::loadingState()
     QVERIFY(label->wordWrap());
     QCOMPARE(label->text(), shown);
     QCOMPARE(label->styleSheet(), QString("font-size: 25px"));
-    QVERIFY(!vgrtest::saveScreenshot(&window, QString("networkselect_loading_%1").arg(QTest::currentDataTag()).replace(' ', '_')).isEmpty());
+    QVERIFY(!vgrtest::saveScreenshot(
+        &window, QString("networkselect_loading_%1").arg(QTest::currentDataTag()).replace(' ', '_'))
+                 .isEmpty());
 }
 
 void TstNetworkSelectWidget::confirmHandsTheChoiceOn()

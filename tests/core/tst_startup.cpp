@@ -2,6 +2,7 @@
 #include "core/centralbaseclass.h"
 
 #include "alerts/alarmwidget.h"
+#include "connectioncount.h"
 #include "core/clockservices.h"
 #include "core/networkselectwidget.h"
 #include "core/nmeacontroller.h"
@@ -11,6 +12,7 @@
 #include "datamodel/escx40setup.h"
 #include "datamodel/esdataclass.h"
 #include "datamodel/eslocalsetup.h"
+#include "datamodel/esothersettings.h"
 #include "datamodel/esruntime.h"
 #include "datamodel/essetup.h"
 #include "datamodel/remotedimmingsetup.h"
@@ -26,7 +28,7 @@
 #include "nmea/proprietary/handlerpzvqreboot.h"
 #include "presentation/propertyinfo/valuepropertyinfo.h"
 #include "presentation/registry/esdatainfoclass.h"
-#include "datamodel/esothersettings.h"
+#include "quietsystem.h"
 #include "recordinggpiocontainer.h"
 #include "screens/basescreen.h"
 #include "vgrtestmain.h"
@@ -41,8 +43,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUdpSocket>
-
-#include <functional>
 
 namespace {
 
@@ -79,9 +79,8 @@ public:
         loadingState = QStringList { networkSelectWidget->isVisible() ? "shown" : "hidden",
             networkSelectWidget->findChild<QComboBox *>("comboBox")->isVisible() ? "combo"
                                                                                  : "no combo",
-            networkSelectWidget->findChild<QPushButton *>("pushButton")->isVisible()
-                ? "button"
-                : "no button",
+            networkSelectWidget->findChild<QPushButton *>("pushButton")->isVisible() ? "button"
+                                                                                     : "no button",
             label->text() };
     }
     void afterSettingsConnected() override
@@ -115,47 +114,6 @@ public:
 protected:
     Hardware *createHardware() override { return new RecordingHardware(this); }
 };
-
-// Reads Qt's protected connection bookkeeping of any object.
-class ConnectionPeek : public QObject
-{
-public:
-    using QObject::receivers;
-};
-
-int receiverCount(QObject *sender, const char *signal)
-{
-    return static_cast<ConnectionPeek *>(sender)->receivers(signal);
-}
-
-// How often the slot is connected to the signal: the connections are taken
-// away, counted and put back.
-int connectionCount(QObject *sender, const char *signal, const std::function<bool()> &disconnect,
-    const std::function<void()> &reconnect)
-{
-    const int before = receiverCount(sender, signal);
-    disconnect();
-    const int count = before - receiverCount(sender, signal);
-    for (int i = 0; i < count; ++i)
-        reconnect();
-    return count;
-}
-
-int connectionCount(QObject *sender, const char *signal, QObject *receiver, const char *slot)
-{
-    return connectionCount(
-        sender, signal, [=] { return QObject::disconnect(sender, signal, receiver, slot); },
-        [=] { QObject::connect(sender, signal, receiver, slot); });
-}
-
-template <typename Sender, typename Signal, typename Receiver, typename Slot>
-int functionConnectionCount(
-    Sender *sender, const char *signalText, Signal signal, Receiver *receiver, Slot slot)
-{
-    return connectionCount(
-        sender, signalText, [=] { return QObject::disconnect(sender, signal, receiver, slot); },
-        [=] { QObject::connect(sender, signal, receiver, slot); });
-}
 
 ESCX40Setup *boxSetup()
 {
@@ -220,16 +178,12 @@ void TstStartup::initTestCase()
     system = new StartedSystem;
     connect(NmeaHandler::getSignalEmitter(), &SignalEmitter::signalNmeaMessageTypeAndPortAndId,
         this, [this](QString type, Port, QString) {
-            sendRequests.append(type + (system->baseScreen && system->baseScreen->isVisible()
-                                               ? " window shown"
-                                               : " window hidden"));
+            sendRequests.append(type
+                + (system->baseScreen && system->baseScreen->isVisible() ? " window shown"
+                                                                         : " window hidden"));
         });
     previousHandler = qInstallMessageHandler(collectDebugLines);
-    QByteArrayList arguments { "vgr", "spec-net-interface", "lo", "save-net-interface" };
-    QVector<char *> argv;
-    for (QByteArray &argument : arguments)
-        argv.append(argument.data());
-    system->start(argv.size(), argv.data());
+    vgrtest::startSystem(system, { "spec-net-interface", "lo", "save-net-interface" });
     qInstallMessageHandler(previousHandler);
 }
 
@@ -270,7 +224,8 @@ void TstStartup::groupsFromTheSettings()
 {
     QCOMPARE(system->udpController->getNmeaGroupAddress(), QHostAddress("239.192.0.4"));
     QCOMPARE(system->udpController->getNmeaGroupPort(), quint16(60004));
-    QVERIFY(debugLines.contains("setInitialCommunicationParameters   Add: 239.192.0.4  Port 60004"));
+    QVERIFY(
+        debugLines.contains("setInitialCommunicationParameters   Add: 239.192.0.4  Port 60004"));
     QVERIFY(debugLines.contains("Initialize signal extender: 0"));
 }
 
@@ -287,7 +242,7 @@ QList<SentencePath> sentencePaths()
 {
     auto byText = [](const char *signal, const char *normal, const char *standby) {
         return [=](StartedSystem *system, bool standbySlot) {
-            return connectionCount(NmeaHandler::getSignalEmitter(), signal,
+            return vgrtest::connectionCount(NmeaHandler::getSignalEmitter(), signal,
                 system->nmeaController, standbySlot ? standby : normal);
         };
     };
@@ -317,7 +272,7 @@ QList<SentencePath> sentencePaths()
                     QString, QList<QString>, Port, QString, QString))) },
         { "records",
             [](StartedSystem *system, bool standbySlot) {
-                return functionConnectionCount(ESDataClass::instance(),
+                return vgrtest::functionConnectionCount(ESDataClass::instance(),
                     SIGNAL(parseData(QString, QString, QStringList)), &AbstractDataClass::parseData,
                     system->nmeaController,
                     standbySlot ? &NmeaController::sendProprietaryNmeaListInStandby
@@ -325,7 +280,7 @@ QList<SentencePath> sentencePaths()
             } },
         { "received groups",
             [](StartedSystem *system, bool standbySlot) {
-                return functionConnectionCount(
+                return vgrtest::functionConnectionCount(
                     system->udpController->getNmeaOverUdpController()->getInputBuffer(),
                     SIGNAL(parse(NmeaGroupInfo)), &NmeaInputBuffer::parse, system->nmeaController,
                     standbySlot ? &NmeaController::handleReceivedNmeaListInStandby
@@ -451,7 +406,8 @@ void TstStartup::versions_data()
         << "SW-R310_1.1.6.0"
         << "Incompatible software versions! \nCU: 1.1.5  &  JB: 1.1.6 \nPlease change CU to "
            "1.1.6 \nor JB to 1.1.5";
-    QTest::newRow("malformed") << "SW-R310_" << "Incompatible software versions!";
+    QTest::newRow("malformed") << "SW-R310_"
+                               << "Incompatible software versions!";
     QTest::newRow("no text") << QString() << "Incompatible software versions!";
     QTest::newRow("long text") << QString(1000, '.') << "Incompatible software versions!";
 }
@@ -535,16 +491,29 @@ void TstStartup::addressColours_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("style");
-    QTest::newRow("junction box, preferred") << "" << "CX40Setup" << "192.168.1.20"
+    QTest::newRow("junction box, preferred") << ""
+                                             << "CX40Setup"
+                                             << "192.168.1.20"
                                              << "color: green;";
-    QTest::newRow("junction box, approved") << "" << "CX40Setup" << "10.0.0.5" << "color: black;";
-    QTest::newRow("junction box, public") << "" << "CX40Setup" << "8.8.8.8"
+    QTest::newRow("junction box, approved") << ""
+                                            << "CX40Setup"
+                                            << "10.0.0.5"
+                                            << "color: black;";
+    QTest::newRow("junction box, public") << ""
+                                          << "CX40Setup"
+                                          << "8.8.8.8"
                                           << "color: rgb(255, 128, 0);";
-    QTest::newRow("junction box, no address") << "" << "CX40Setup" << "300.1.1"
+    QTest::newRow("junction box, no address") << ""
+                                              << "CX40Setup"
+                                              << "300.1.1"
                                               << "color: rgb(255, 128, 0);";
-    QTest::newRow("display, preferred") << "ls" << "DisplaySetup" << "172.16.4.4"
+    QTest::newRow("display, preferred") << "ls"
+                                        << "DisplaySetup"
+                                        << "172.16.4.4"
                                         << "color: green;";
-    QTest::newRow("display, unit group") << "ls" << "DisplaySetup" << "239.192.0.4"
+    QTest::newRow("display, unit group") << "ls"
+                                         << "DisplaySetup"
+                                         << "239.192.0.4"
                                          << "color: rgb(255, 128, 0);";
 }
 
@@ -570,9 +539,9 @@ void TstStartup::requestsFromTheAlertPanel_data()
     QTest::addColumn<QString>("acknowledged");
     QTest::addColumn<QString>("record");
     QTest::newRow("acknowledge a junction-box alert") << false << "AlertDepthShallow"
-                                                       << "AckFromDisplay";
-    QTest::newRow("acknowledge the display's own alert") << false << "AlertDisplayError"
-                                                          << QString();
+                                                      << "AckFromDisplay";
+    QTest::newRow("acknowledge the display's own alert")
+        << false << "AlertDisplayError" << QString();
     QTest::newRow("silence") << true << QString() << "SilenceAllFromDisplay";
     QTest::newRow("silence again") << true << QString() << "SilenceAllFromDisplay";
 }
@@ -623,8 +592,10 @@ void TstStartup::clockAndRemoteCommands()
 void TstStartup::desktopBoard()
 {
     // No serial path to the sentence traffic on this platform.
-    QCOMPARE(receiverCount(system->portsController, SIGNAL(receivedNmeaListFromSerial(NmeaGroupInfo))), 0);
-    QCOMPARE(functionConnectionCount(system->nmeaController,
+    QCOMPARE(vgrtest::receiverCount(
+                 system->portsController, SIGNAL(receivedNmeaListFromSerial(NmeaGroupInfo))),
+        0);
+    QCOMPARE(vgrtest::functionConnectionCount(system->nmeaController,
                  SIGNAL(nmeaGroupReadyToBeSentOverSerialPort(NmeaGroupInfo)),
                  &NmeaController::nmeaGroupReadyToBeSentOverSerialPort, system->portsController,
                  &NmeaPortsCommunicationController::sendNmeaGroupOverSerialPort),
@@ -659,12 +630,14 @@ void TstStartup::restoreChain()
     int restarts = 0;
     reboot->setRestartFunction([&restarts](const QString &) { ++restarts; });
     QStringList sent;
-    connect(NmeaHandler::getSignalEmitter(), &SignalEmitter::signalTypeAndCompleteNmeaMessageAndPort,
-        this, [&sent](QString, QString sentence, Port, bool) {
+    connect(NmeaHandler::getSignalEmitter(),
+        &SignalEmitter::signalTypeAndCompleteNmeaMessageAndPort, this,
+        [&sent](QString, QString sentence, Port, bool) {
             if (sentence.contains("REBOOT"))
-                sent.append(sentence + QString(" restore %1 %2")
-                                           .arg(boxSetup()->RestoreAllSetups())
-                                           .arg(boxSetup()->RestoreAllSetupsExceptIO()));
+                sent.append(sentence
+                    + QString(" restore %1 %2")
+                          .arg(boxSetup()->RestoreAllSetups())
+                          .arg(boxSetup()->RestoreAllSetupsExceptIO()));
         });
 
     // Values other than 1 are ignored.
