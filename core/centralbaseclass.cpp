@@ -195,10 +195,9 @@ void CentralBaseClass::selectNetworkInterface(QString interfaceName, QString &lo
     if (!interfaceName.isEmpty()) {
         const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
         for (const QNetworkInterface &networkInterface : interfaces) {
-            if (networkInterface.humanReadableName() != interfaceName)
+            if (networkInterface.humanReadableName() != interfaceName
+                || !networkInterface.flags().testFlag(QNetworkInterface::IsUp))
                 continue;
-            if (!networkInterface.flags().testFlag(QNetworkInterface::IsUp))
-                break;
             networkSelectWidget->show();
             networkSelectWidget->showLoading();
             startWithInterface(interfaceName, maximizeWindow, framelessWindow);
