@@ -4,11 +4,14 @@
 namespace {
 
 // The system object of the program until the echo-sounder system object
-// takes this place: the base with hooks that sound nothing.
+// takes this place: the base with hooks that sound nothing and offer every
+// transmission group.
 class StartupSystem : public CentralBaseClass
 {
 public:
+    QList<int> getInvalidGroupIndexes() override { return {}; }
     int getBeepMode() override { return 0; }
+    void reservedHook() override { }
     void connectAlertSignals() override { }
     bool getAlertBuzzerState(bool *audible, bool *alarmActive, int *newWarningEvents) override
     {
@@ -16,6 +19,11 @@ public:
         *alarmActive = false;
         *newWarningEvents = 0;
         return false;
+    }
+    void epvCommandReceived(int commandId, QString value) override
+    {
+        Q_UNUSED(commandId)
+        Q_UNUSED(value)
     }
 };
 

@@ -5,8 +5,8 @@
 //   quit       a normal run that ends its event loop with code 0
 //   restart    restarts itself on the interface given as first argument; the
 //              restarted copy writes the arguments it got to "restarted.txt"
-#include "core/centralbaseclass.h"
 #include "core/programentry.h"
+#include "quietsystem.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +15,7 @@
 
 namespace {
 
-class HelperSystem : public CentralBaseClass
+class HelperSystem : public QuietSystem
 {
 public:
     explicit HelperSystem(const QByteArray &mode) : mode(mode)
@@ -23,10 +23,6 @@ public:
         if (mode == "construct")
             throw "Helper system could not be constructed";
     }
-
-    int getBeepMode() override { return 2; }
-    void connectAlertSignals() override { }
-    bool getAlertBuzzerState(bool *, bool *, int *) override { return false; }
 
 protected:
     void selectNetworkInterface(QString, QString &, bool, bool, bool, bool) override

@@ -34,7 +34,10 @@ public:
     }
 
     void parseExtraArgument(QString &argument) override { extraArguments.append(argument); }
+    QList<int> getInvalidGroupIndexes() override { return {}; }
     int getBeepMode() override { return 0; }
+    void reservedHook() override { }
+    void epvCommandReceived(int, QString) override { }
     void connectAlertSignals() override { }
     bool getAlertBuzzerState(bool *audible, bool *alarmActive, int *newWarningEvents) override
     {
