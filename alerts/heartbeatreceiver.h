@@ -4,9 +4,9 @@
 #include <QObject>
 #include <QString>
 
-// Stand-in: the process-wide receiver of every HBT sentence the unit takes
-// in. The monitors of responsibility owners that listen to it are not built
-// yet; the receiver already passes each heartbeat on.
+// The process-wide receiver of every HBT sentence the unit takes in. The
+// heartbeat monitors of units that took over the responsibility for an alert
+// listen to it; without a monitor a heartbeat changes nothing.
 class HeartbeatReceiver : public QObject
 {
     Q_OBJECT
