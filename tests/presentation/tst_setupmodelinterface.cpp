@@ -14,6 +14,7 @@
 #include "widgets/keyboard/passwordwidget.h"
 #include "widgets/keyboard/qvirtualkeyboard.h"
 
+#include "demopresentedobjects.h"
 #include "recordspy.h"
 #include "settingsfiles.h"
 #include "vgrtestmain.h"
@@ -47,6 +48,7 @@ private slots:
     void longPressOpensValueList();
     void listChoiceWritesAndDisconnects();
     void autoButtonOnlyUnderAutoControl();
+    void onlyLongPressOpensListAtOnce();
     void protectedSettingAsksForPassword_data();
     void protectedSettingAsksForPassword();
     void autoFunctionsQuestion_data();
@@ -320,6 +322,27 @@ void TstSetupModelInterface::autoButtonOnlyUnderAutoControl()
     QCOMPARE(sent.size(), 1);
     QVERIFY(sent.first().endsWith(",AutoFunctions=0"));
     QCOMPARE(range->currentIndex(), 6);
+}
+
+// Such a list opens before the password is asked for: choosing there
+// needs no login.
+void TstSetupModelInterface::onlyLongPressOpensListAtOnce()
+{
+    DemoPresentedSetup setup;
+    EnumPropertyInfo info(
+        "type=enum name=Choice enumList=A;B;C onlyLongPress=true isProtected=true", &setup);
+    bind(&info);
+    press(mainButton);
+    QVERIFY(valueList->isVisible());
+    QVERIFY(!passwordWidget->isVisible());
+    QVERIFY(!longPressTimer()->isActive());
+    release(mainButton);
+    QCOMPARE(info.currentIndex(), 0);
+    list()->setCurrentRow(2);
+    QTest::mouseClick(listButton("ok_btn"), Qt::LeftButton);
+    QCOMPARE(setup.Choice(), 2);
+    info.setButton(nullptr);
+    boundInfo = nullptr;
 }
 
 void TstSetupModelInterface::protectedSettingAsksForPassword_data()

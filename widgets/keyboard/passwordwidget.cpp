@@ -48,9 +48,10 @@ bool parseRecord(const QByteArray &text, PasswordRecord *record)
     record->iterations = fields.at(1).toInt(&ok);
     record->salt = QByteArray::fromHex(fields.at(2));
     record->hash = QByteArray::fromHex(fields.at(3));
+    // fromHex skips what is no hex digit: read back to refuse such fields.
     return ok && record->iterations > 0 && record->iterations <= maxIterations
-        && !record->salt.isEmpty() && record->hash.size() >= 16
-        && record->hash.toHex() == fields.at(3).toLower();
+        && !record->salt.isEmpty() && record->salt.toHex() == fields.at(2).toLower()
+        && record->hash.size() >= 16 && record->hash.toHex() == fields.at(3).toLower();
 }
 
 // An unreadable or malformed file accepts no entry: falling back to the
