@@ -1,5 +1,9 @@
 #include "presentation/interfaces/modelinterfacecontainer.h"
 
+#include "presentation/interfaces/setupenuminterface.h"
+#include "presentation/interfaces/setupvalueinterface.h"
+#include "widgets/dialogs/customdialog.h"
+
 #include "widgets/dialogs/longpressmenuscreen.h"
 #include "widgets/dialogs/setuplongpressscreen.h"
 #include "widgets/keyboard/keyboardscreen.h"
@@ -14,16 +18,22 @@ ModelInterfaceContainer *ModelInterfaceContainer::instance()
 void ModelInterfaceContainer::setKeyboardScreen(KeyBoardScreen *screen)
 {
     m_keyboardScreen = screen;
+    SetupValueInterface::instance()->setKeyboardScreen(screen);
 }
 
 void ModelInterfaceContainer::setPasswordWidget(PasswordWidget *widget)
 {
     m_passwordWidget = widget;
+    SetupEnumInterface::instance()->setPasswordWidget(widget);
+    SetupValueInterface::instance()->setPasswordWidget(widget);
 }
 
 void ModelInterfaceContainer::setMainScreen(QWidget *dialog)
 {
     m_mainScreen = dialog;
+    auto *customDialog = qobject_cast<CustomDialog *>(dialog);
+    SetupEnumInterface::instance()->setDialog(customDialog);
+    SetupValueInterface::instance()->setDialog(customDialog);
 }
 
 void ModelInterfaceContainer::setLongPressMenuScreen(LongPressMenuScreen *screen)
@@ -34,6 +44,7 @@ void ModelInterfaceContainer::setLongPressMenuScreen(LongPressMenuScreen *screen
 void ModelInterfaceContainer::setSetupLongPressScreen(SetupLongPressScreen *screen)
 {
     m_setupLongPressScreen = screen;
+    SetupEnumInterface::instance()->setSetupLongPressScreen(screen);
 }
 
 KeyBoardScreen *ModelInterfaceContainer::keyboardScreen() const

@@ -10,8 +10,9 @@ class PasswordWidget;
 class SetupLongPressScreen;
 
 // Stand-in: the holder of the overlays that the editing of settings opens,
-// so far only keeping them; the model interfaces issue completes it with the
-// runtime and bottom-bar button infos.
+// so far keeping them and handing them to the settings interfaces; the
+// runtime model interfaces issue completes it with the runtime and
+// bottom-bar interfaces and button infos.
 class ModelInterfaceContainer
 {
 public:
