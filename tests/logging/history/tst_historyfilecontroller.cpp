@@ -24,12 +24,6 @@ const QString local = QStringLiteral("127.0.0.1");
 const QString channel1Path = QStringLiteral("/VGR_History_Ch1");
 const QString channel2Path = QStringLiteral("/VGR_History_Ch2");
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
 int linesStartingWith(const QString &start)
 {
     int count = 0;

@@ -14,23 +14,6 @@
 using namespace historyfixture;
 using storagefixture::DebugCapture;
 
-namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
-QByteArray number(qint32 value)
-{
-    QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << value;
-    return bytes;
-}
-
-} // namespace
-
 // The container of the two-channel product's junction box: restarted
 // loggers, long-term files and the new log folder after a day.
 class TstHistoryLoggerContainerJb : public QObject
@@ -136,12 +119,12 @@ void TstHistoryLoggerContainerJb::restartedLoggersReloadAndMarkTheRestart()
 void TstHistoryLoggerContainerJb::firstDayGoesToTheLongTermFile()
 {
     QVERIFY(QDir().mkpath(fixture->storage->getInternalStoragePath() + "/VGR_Long_Term_History"));
-    QVERIFY(writeFile(numberFile(1), number(7)));
+    QVERIFY(writeFile(numberFile(1), runningNumber(7)));
     HistoryLoggerContainer &container = fixture->create(true, { true, false });
     QVERIFY(settleDevice());
     LongTermLogger *longTerm = container.longTermLogger(0);
     QSignalSpy numbers(longTerm, &LongTermLogger::newOrdinalNumber);
-    QCOMPARE(readFile(numberFile(1)), number(7)); // no leftover file to copy
+    QCOMPARE(readFile(numberFile(1)), runningNumber(7)); // no leftover file to copy
 
     {
         QuietDebug quiet;
@@ -150,7 +133,7 @@ void TstHistoryLoggerContainerJb::firstDayGoesToTheLongTermFile()
     }
     QCOMPARE(numbers.count(), 1);
     QCOMPARE(numbers.at(0).at(0).toUInt(), 8u);
-    QCOMPARE(readFile(numberFile(1)), number(8));
+    QCOMPARE(readFile(numberFile(1)), runningNumber(8));
     QThreadPool::globalInstance()->waitForDone();
     const QStringList files = storagefixture::entries(longTermFolder(1));
     QCOMPARE(files.size(), 1);
@@ -168,7 +151,7 @@ void TstHistoryLoggerContainerJb::firstDayGoesToTheLongTermFile()
     QCOMPARE(points.size(), HistoryLogger::dayDataPoints + 1); // the restart mark first
     QCOMPARE(points.first().markText, QStringLiteral("Reboot"));
     QCOMPARE(storagefixture::entries(longTermFolder(2)), QStringList());
-    QCOMPARE(readFile(numberFile(2)), number(0));
+    QCOMPARE(readFile(numberFile(2)), runningNumber(0));
 
     // 20 s after the day a new log folder opens, and the long-term files
     // follow it.
@@ -196,9 +179,9 @@ void TstHistoryLoggerContainerJb::leftoverFilesAreCopiedAtStart()
     QCOMPARE(storagefixture::entries(longTermFolder(1)),
         QStringList({ "VGR_History_n00000_ch1_utc2024_Mar_05-13_20_00_OL",
             "VGR_History_n00001_ch1_utc2024_Mar_05-13_20_00_OL" }));
-    QCOMPARE(readFile(numberFile(1)), number(2));
+    QCOMPARE(readFile(numberFile(1)), runningNumber(2));
     QCOMPARE(storagefixture::entries(longTermFolder(2)), QStringList());
-    QCOMPARE(readFile(numberFile(2)), number(0));
+    QCOMPARE(readFile(numberFile(2)), runningNumber(0));
 }
 
 void TstHistoryLoggerContainerJb::longTermLoggingFollowsTheSetting_data()
@@ -230,8 +213,8 @@ void TstHistoryLoggerContainerJb::longTermLoggingFollowsTheSetting()
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(storagefixture::entries(longTermFolder(1)).size(), first ? 1 : 0);
     QCOMPARE(storagefixture::entries(longTermFolder(2)).size(), second ? 1 : 0);
-    QCOMPARE(readFile(numberFile(1)), number(first ? 1 : 0));
-    QCOMPARE(readFile(numberFile(2)), number(second ? 1 : 0));
+    QCOMPARE(readFile(numberFile(1)), runningNumber(first ? 1 : 0));
+    QCOMPARE(readFile(numberFile(2)), runningNumber(second ? 1 : 0));
 }
 
 VGR_TEST_MAIN(TstHistoryLoggerContainerJb)

@@ -21,23 +21,10 @@ const QString channelFolder = logFolder + "/VGR_Long_Term_History/Ch1";
 const QString numberFile = internal + "/VGR_Long_Term_History/Newest_File_Number_Ch1";
 const QString dayName = QStringLiteral("VGR_History_n00007_ch1_utc2024_Mar_05-13_20_00");
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
-QByteArray number(qint32 value)
-{
-    QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << value;
-    return bytes;
-}
-
 bool writeNumber(qint32 value)
 {
     return QDir().mkpath(internal + "/VGR_Long_Term_History")
-        && writeFile(numberFile, number(value));
+        && writeFile(numberFile, runningNumber(value));
 }
 
 QFile::Permissions permissions(const QString &path)
@@ -131,11 +118,11 @@ void TstLongTermLogger::newestNumberAtStart_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("newest");
     QTest::newRow("missing") << QByteArray() << 0;
-    QTest::newRow("seven") << number(7) << 7;
-    QTest::newRow("six digits") << number(123456) << 123456;
+    QTest::newRow("seven") << runningNumber(7) << 7;
+    QTest::newRow("six digits") << runningNumber(123456) << 123456;
     QTest::newRow("short") << QByteArray::fromHex("0007") << 0;
-    QTest::newRow("negative") << number(-3) << 0;
-    QTest::newRow("no room for the next") << number(2147483647) << 0;
+    QTest::newRow("negative") << runningNumber(-3) << 0;
+    QTest::newRow("no room for the next") << runningNumber(2147483647) << 0;
 }
 
 void TstLongTermLogger::newestNumberAtStart()
@@ -149,7 +136,7 @@ void TstLongTermLogger::newestNumberAtStart()
     }
     create();
     QCOMPARE(logger->newestFileNumber(), newest);
-    QCOMPARE(readFile(numberFile), number(newest));
+    QCOMPARE(readFile(numberFile), runningNumber(newest));
     QCOMPARE(logger->newestNumberFilePath(), numberFile);
     QCOMPARE(logger->channelFolderPath(), channelFolder);
     QVERIFY(QFileInfo(channelFolder).isDir());
@@ -166,7 +153,7 @@ void TstLongTermLogger::dayGoesToTheNumberedFile()
     const QList<BasicHistoryPoint> day = dataPoints(8640) << markPoint(utc(86400), "Reboot");
 
     logger->recordToFile(day);
-    QCOMPARE(readFile(numberFile), number(8));
+    QCOMPARE(readFile(numberFile), runningNumber(8));
     QCOMPARE(numberSpy->count(), 1);
     QCOMPARE(numberSpy->at(0).at(0).toUInt(), 8u);
     QThreadPool::globalInstance()->waitForDone();
@@ -185,7 +172,7 @@ void TstLongTermLogger::dayGoesToTheNumberedFile()
     QList<BasicHistoryPoint> next = dataPoints(3, 86410);
     next.first().time = next.first().time.toOffsetFromUtc(3600);
     logger->recordToFile(next);
-    QCOMPARE(readFile(numberFile), number(9));
+    QCOMPARE(readFile(numberFile), runningNumber(9));
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(storagefixture::entries(channelFolder),
         QStringList({ dayName, "VGR_History_n00008_ch1_utc2024_Mar_06-13_20_10" }));
@@ -201,7 +188,7 @@ void TstLongTermLogger::emptyDayIsWrittenWithoutTimes()
     QVERIFY(file.points.isEmpty());
     QVERIFY(!file.header.firstTime().isValid());
     QVERIFY(!file.header.lastTime().isValid());
-    QCOMPARE(readFile(numberFile), number(1));
+    QCOMPARE(readFile(numberFile), runningNumber(1));
 }
 
 void TstLongTermLogger::nothingIsWrittenWhileOff_data()
@@ -228,7 +215,7 @@ void TstLongTermLogger::nothingIsWrittenWhileOff()
     logger->recordToFile(dataPoints(10));
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(storagefixture::entries(channelFolder), QStringList());
-    QCOMPARE(readFile(numberFile), number(7));
+    QCOMPARE(readFile(numberFile), runningNumber(7));
     QCOMPARE(numberSpy->count(), 0);
 }
 
@@ -241,7 +228,7 @@ void TstLongTermLogger::unwritableFileStillUsesItsNumber()
     logger->recordToFile(dataPoints(10));
     QThreadPool::globalInstance()->waitForDone();
     QVERIFY(DebugCapture::lines().contains("Can't open file for writing!"));
-    QCOMPARE(readFile(numberFile), number(8));
+    QCOMPARE(readFile(numberFile), runningNumber(8));
     QCOMPARE(numberSpy->count(), 1);
 }
 
@@ -264,7 +251,7 @@ void TstLongTermLogger::newDeviceGetsItsFoldersFirst()
     logger->setDevice(false, false, QStringLiteral("gone"));
     logger->recordToFile(dataPoints(2));
     QVERIFY(!QFileInfo::exists("gone"));
-    QCOMPARE(readFile(numberFile), number(1));
+    QCOMPARE(readFile(numberFile), runningNumber(1));
 }
 
 void TstLongTermLogger::leftoverFilesAreCopied_data()
@@ -318,7 +305,7 @@ void TstLongTermLogger::leftoverFilesAreCopied()
 
     logger->copyShortHistoryFiles(path);
     QCOMPARE(logger->newestFileNumber(), newest);
-    QCOMPARE(readFile(numberFile), number(newest));
+    QCOMPARE(readFile(numberFile), runningNumber(newest));
     QStringList expected = copies;
     expected.sort();
     QCOMPARE(storagefixture::entries(channelFolder), expected);
