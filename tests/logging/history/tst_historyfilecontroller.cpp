@@ -200,6 +200,8 @@ void TstHistoryFileController::failingDownloadIsRetriedTenTimes()
     QTRY_VERIFY(!retry->isActive());
     QTest::qWait(300);
     QCOMPARE(server->requests.size(), 11);
+    for (int run = 1; run < 11; ++run)
+        QVERIFY(server->requestTimes.at(run) - server->requestTimes.at(run - 1) >= 20);
     QCOMPARE(linesStartingWith("History file not downloaded. Wget returned with an error code: "
                                "8"),
         11);

@@ -1,7 +1,10 @@
 // test-needs: netns
 #include "logging/history/historyloggercontainer.h"
 
+#include "datamodel/escx40setup.h"
+#include "datamodel/eshistorysetup.h"
 #include "datamodel/markclass.h"
+#include "datamodel/serializationcontroller.h"
 #include "logging/history/historyfilecontroller.h"
 #include "logging/history/historylogger.h"
 
@@ -67,6 +70,7 @@ private slots:
     void badServerAnswers();
     void disablingForgetsAnnouncedNumbers();
     void oneDownloadPerSchedule();
+    void settingsAndExchangeDriveTheContainer();
 
 private:
     std::unique_ptr<HistoryContainerFixture> fixture;
@@ -388,6 +392,47 @@ void TstHistoryLoggerContainer::oneDownloadPerSchedule()
     // A schedule after the download is a new one.
     container.scheduleFilesDownload();
     QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 4, 15000);
+}
+
+// The connections the system object makes at start-up.
+void TstHistoryLoggerContainer::settingsAndExchangeDriveTheContainer()
+{
+    server->serve("/VGR_History_Ch2", fileBytes(dataPoints(4)));
+    QVERIFY(server->listen());
+    ESHistorySetup history;
+    ESCX40Setup box;
+    SerializationController *exchange = SerializationController::instance();
+    HistoryLoggerContainer &container
+        = fixture->create(history.Recording() == 0, { history.LongTermLogging() == 1, false });
+    connect(&history, &ESHistorySetup::RecordingChanged, &container,
+        [&](int value) { container.setRecordingOn(value == 0); });
+    connect(&box, &ESCX40Setup::IPChanged, &container, &HistoryLoggerContainer::setDownloadIp);
+    QVERIFY(connect(exchange, SIGNAL(aboutToDeserializeCompleteSetup()), &container,
+        SLOT(disableFileDownload())));
+    connect(exchange, &SerializationController::finishedDeserializingCompleteSetup, &container,
+        [&](bool newConnection) {
+            container.enableFileDownload();
+            if (newConnection)
+                container.scheduleFilesDownload();
+        });
+    connect(&history, &ESHistorySetup::NewFileReadyCounterCh1Changed, &container,
+        [&](int number) { container.downloadFile(0, number); });
+    connect(&history, &ESHistorySetup::NewFileReadyCounterCh2Changed, &container,
+        [&](int number) { container.downloadFile(1, number); });
+
+    box.setIP(local);
+    history.setNewFileReadyCounterCh2(1); // before the exchange: stored only
+    emit exchange->aboutToDeserializeCompleteSetup();
+    emit exchange->finishedDeserializingCompleteSetup(false);
+    QCOMPARE(container.announcedFileIds(), QList<int>({ 0, 0 }));
+    QVERIFY(!container.downloadScheduleTimer()->isActive());
+    history.setNewFileReadyCounterCh2(1);
+    QTRY_COMPARE_WITH_TIMEOUT(container.historyLogger(1)->historyPointCount(), 4, 15000);
+    QCOMPARE(server->requests, QStringList({ "/VGR_History_Ch2" }));
+
+    history.setRecording(1); // "off"
+    container.logHistoryDataSlot("line", 1);
+    QCOMPARE(container.historyLogger(1)->historyPointCount(), 4);
 }
 
 VGR_TEST_MAIN(TstHistoryLoggerContainer)
