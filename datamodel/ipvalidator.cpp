@@ -85,3 +85,18 @@ QString IpValidator::unapprovedAddressMessage() const
 {
     return unapprovedMessage;
 }
+
+QString IpValidator::dottedDecimalAddress(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return QString();
+    QStringList numbers;
+    for (const QString &part : parts) {
+        int value = 0;
+        if (!readPart(part, value) || !isByte(value))
+            return QString();
+        numbers << QString::number(value);
+    }
+    return numbers.join(QLatin1Char('.'));
+}

@@ -19,6 +19,13 @@ public:
     bool isPreferredRange() const;
     QString unapprovedAddressMessage() const;
 
+    // The text as four dot-separated plain decimal numbers from 0 to 255,
+    // each written without leading zeros; a null text for anything else
+    // (fewer parts, hexadecimal, signs, blanks, other characters). Where an
+    // address goes into a URL or another program's arguments, only this form
+    // is passed on.
+    static QString dottedDecimalAddress(const QString &text);
+
 private:
     bool approved = true;
     QString unapprovedMessage;

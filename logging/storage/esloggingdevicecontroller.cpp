@@ -3,17 +3,13 @@
 #include "core/clockservices.h"
 #include "hardware/gpiopin.h"
 #include "logging/storage/diskspacechecker.h"
+#include "logging/storage/logfilesystem.h"
 #include "logging/storage/storagemeter.h"
 
-#include <QDataStream>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
-
-#include <limits>
 
 namespace {
 
@@ -201,27 +197,13 @@ void ESLoggingDeviceController::recheckAvailableDiskSpace()
 
 void ESLoggingDeviceController::readOrdinalNumber()
 {
-    QFile file(ordinalNumberFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDataStream stream(&file);
-    qint32 stored = 0;
-    stream >> stored;
-    // A short or damaged file counts as missing; the number must leave room
-    // for the next one.
-    if (stream.status() != QDataStream::Ok || stored < 0
-        || stored == std::numeric_limits<qint32>::max())
-        return;
-    ordinalNumber = stored;
+    // A short or damaged file counts as missing.
+    LogFileSystem::readRunningNumber(ordinalNumberFilePath(), ordinalNumber);
 }
 
 void ESLoggingDeviceController::createOrdinalNumberFolder()
 {
-    QDir().mkpath(ordinalNumberFolder);
-    // rwxrwxr-x, set directly rather than through a command line.
-    QFile::setPermissions(ordinalNumberFolder,
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-            | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    LogFileSystem::makeSharedFolder(ordinalNumberFolder);
     qDebug().noquote() << "***Memory/Logging CU: Created path: " + ordinalNumberFolder;
 }
 
@@ -229,12 +211,7 @@ void ESLoggingDeviceController::saveCurrentOrdinalNumber()
 {
     qDebug().noquote()
         << "***Memory/Logging CU:- **************************saveCurrentOrdinalNumber";
-    QSaveFile file(ordinalNumberFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QDataStream stream(&file);
-    stream << qint32(ordinalNumber);
-    file.commit();
+    LogFileSystem::writeRunningNumber(ordinalNumberFilePath(), ordinalNumber);
 }
 
 void ESLoggingDeviceController::updateSubfolderName()

@@ -1,7 +1,8 @@
 #include "logging/storage/filelogger.h"
 
+#include "logging/storage/logfilesystem.h"
+
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -22,14 +23,9 @@ void FileLogger::updateTargetDirectory()
     targetFolder = devicePath + subFolder;
     if (!loggingSpaceAvailable)
         return;
-    QDir().mkpath(targetFolder);
     // Readable and writable by the group too: the files are taken off the
     // device by other users of the unit.
-    QFile::setPermissions(targetFolder,
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
-            | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-            | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    LogFileSystem::makeSharedFolder(targetFolder);
 }
 
 void FileLogger::setDevice(bool logging_space_available, bool reserved, QString dev_path)

@@ -22,6 +22,8 @@ private slots:
     void ipAddresses_data();
     void ipAddresses();
     void ipClassificationOfRefusedAddresses();
+    void dottedDecimalAddresses_data();
+    void dottedDecimalAddresses();
     void patterns_data();
     void patterns();
     void sfis();
@@ -251,6 +253,39 @@ void TstValidators::ipClassificationOfRefusedAddresses()
     QCOMPARE(validator.unapprovedAddressMessage(),
         QString("Unapproved IP address, approved ranges are:\n(10.0.0.0 - 10.255.255.255),\n"
                 "(172.16.0.0 - 172.31.255.255),\n(192.168.0.0 - 192.168.255.255)"));
+}
+
+void TstValidators::dottedDecimalAddresses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain") << "10.0.0.1"
+                           << "10.0.0.1";
+    QTest::newRow("ends of the range") << "0.255.0.255"
+                                       << "0.255.0.255";
+    QTest::newRow("leading zeros read as decimal") << "010.000.0.09"
+                                                   << "10.0.0.9";
+    QTest::newRow("empty") << "" << QString();
+    QTest::newRow("three parts") << "1.2.3" << QString();
+    QTest::newRow("two parts") << "10.1" << QString();
+    QTest::newRow("empty part") << "10..0.1" << QString();
+    QTest::newRow("above 255") << "10.0.0.256" << QString();
+    QTest::newRow("hexadecimal") << "0x0a.0.0.1" << QString();
+    QTest::newRow("blank and more") << "10.0.0.1 -O x" << QString();
+    QTest::newRow("separator") << "10.0.0.1;x" << QString();
+    QTest::newRow("sign") << "-1.0.0.1" << QString();
+    QTest::newRow("long") << QString(1000, QLatin1Char('9')) << QString();
+    QTest::newRow("many leading zeros") << "1.2.3." + QString(1000, QLatin1Char('0')) + "1"
+                                        << "1.2.3.1";
+}
+
+void TstValidators::dottedDecimalAddresses()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+    const QString result = IpValidator::dottedDecimalAddress(text);
+    QCOMPARE(result, address);
+    QCOMPARE(result.isNull(), address.isNull());
 }
 
 void TstValidators::patterns_data()

@@ -90,6 +90,20 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
         && file.write(bytes) == bytes.size();
 }
 
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+// A running-number file's content.
+inline QByteArray runningNumber(qint32 value)
+{
+    QByteArray bytes;
+    QDataStream(&bytes, QIODevice::WriteOnly) << value;
+    return bytes;
+}
+
 // Discards debug lines while it lives: loops of a day of points would flood
 // the output with one line per point.
 class QuietDebug
