@@ -82,8 +82,13 @@ void EchosounderSPI_Controller::moveToSpiThread()
     WatchdogSingletonWrapper::instance()->registerThread(
         sharedSpiThread, 1000, 10000, spiThreadName);
     QThread *thread = sharedSpiThread;
-    connect(thread, &QThread::finished, this,
-        [thread] { WatchdogSingletonWrapper::instance()->unregisterThread(thread); });
+    // Run in the ending thread itself: the controller's destructor quits the
+    // thread, so a call made in the controller's context would be dropped and
+    // the watchdog would keep the thread and its kick timer.
+    connect(
+        thread, &QThread::finished, thread,
+        [thread] { WatchdogSingletonWrapper::instance()->unregisterThread(thread); },
+        Qt::DirectConnection);
     if (device)
         device->configure(-1, -1, -1, -1, -1);
 }

@@ -3,6 +3,7 @@
 #include "echogram/echosounderspi_controller.h"
 #include "echogram/es_pingpulsegenerator.h"
 
+#include "logcapture.h"
 #include "scriptedspidevice.h"
 #include "vgrtestmain.h"
 
@@ -557,12 +558,15 @@ void TstEchosounderSPI_Controller::runsInTheSpiThread()
     QCOMPARE(EchosounderSPI_Controller::spiThread(), thread);
     QCOMPARE(second->thread(), thread);
 
-    // Destroying a controller asks the shared thread to quit.
+    // Destroying a controller asks the shared thread to quit, and the ended
+    // thread leaves the watchdog.
+    vgrtest::LogCapture log;
     QSignalSpy finished(thread, &QThread::finished);
     QMetaObject::invokeMethod(second, "deleteLater");
     QMetaObject::invokeMethod(controller, "deleteLater");
     QVERIFY(finished.wait(2000));
     QVERIFY(thread->wait(2000));
+    QTRY_VERIFY(log.lines().contains("Watchdog UNREGISTER thread: VGR200 SPI thread"));
 }
 
 void TstEchosounderSPI_Controller::pulseFollowsARequest()
