@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QThread>
@@ -40,12 +41,25 @@ Watchdog::Watchdog(QObject *parent)
     checkTimer->setTimerType(Qt::PreciseTimer);
     checkTimer->setInterval(checkPeriodMsecs);
     connect(checkTimer, &QTimer::timeout, this, qOverload<>(&Watchdog::checkThreads));
-    checkTimer->start();
+    // Started by the thread the watchdog is moved to, once it turns its event
+    // loop: a timer active during the move would leave Qt a list of timers to
+    // re-register there, lost when that thread is stopped before it runs.
+    QMetaObject::invokeMethod(
+        checkTimer,
+        [timer = checkTimer] {
+            if (!timer->isActive())
+                timer->start();
+        },
+        Qt::QueuedConnection);
 }
 
-// The kick timers of threads still registered live in those threads and are
-// left to them.
-Watchdog::~Watchdog() = default;
+// The threads still registered may be gone already: their kick timers are only
+// asked to go, by their own threads.
+Watchdog::~Watchdog()
+{
+    for (const auto &handle : qAsConst(kickTimers))
+        WatchdogTimer::release(handle, nullptr);
+}
 
 void Watchdog::setSoftwareVersion(const QString &version)
 {
@@ -59,14 +73,21 @@ void Watchdog::registerThread(
 
     // The part of the check period that has passed counts for every thread
     // already registered; the period then starts anew.
-    const int remaining = qBound(0, checkTimer->remainingTime(), checkPeriodMsecs);
+    const int remaining = checkTimer->isActive()
+        ? qBound(0, checkTimer->remainingTime(), checkPeriodMsecs)
+        : checkPeriodMsecs;
     checkThreads(checkPeriodMsecs - remaining);
     checkTimer->start();
 
-    auto *kickTimer = new WatchdogTimer;
-    kickTimer->start(int(kick_interval_msecs));
-    kickTimer->moveToThread(thread);
-    connect(kickTimer, &WatchdogTimer::timeoutFromThread, this, &Watchdog::kickFromThread);
+    if (const auto earlier = kickTimers.take(thread))
+        WatchdogTimer::release(earlier, thread);
+    const auto kickTimer = WatchdogTimer::startIn(thread, int(kick_interval_msecs));
+    {
+        QMutexLocker lock(&kickTimer->mutex);
+        if (kickTimer->timer)
+            connect(kickTimer->timer, &WatchdogTimer::timeoutFromThread, this,
+                &Watchdog::kickFromThread);
+    }
 
     kickTimers.insert(thread, kickTimer);
     elapsedTimes.insert(thread, 0);
@@ -82,8 +103,8 @@ void Watchdog::unregisterThread(QThread *thread)
     elapsedTimes.remove(thread);
     timeouts.remove(thread);
     names.remove(thread);
-    if (WatchdogTimer *kickTimer = kickTimers.take(thread))
-        kickTimer->deleteLater();
+    if (const auto kickTimer = kickTimers.take(thread))
+        WatchdogTimer::release(kickTimer, thread);
 }
 
 void Watchdog::checkThreads(int msesc_count)

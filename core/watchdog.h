@@ -1,13 +1,14 @@
 #ifndef WATCHDOG_H
 #define WATCHDOG_H
 
+#include "core/watchdogtimer.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
 
 class QThread;
 class QTimer;
-class WatchdogTimer;
 
 // Supervises the threads that run an event loop. Each registered thread gets
 // a kick timer firing in that thread; once a second every running thread
@@ -47,7 +48,7 @@ private:
     QMap<QThread *, quint32> elapsedTimes;
     QMap<QThread *, quint32> timeouts;
     QMap<QThread *, QString> names;
-    QMap<QThread *, WatchdogTimer *> kickTimers;
+    QMap<QThread *, QSharedPointer<WatchdogTimer::Handle>> kickTimers;
     QString softwareVersion;
     QString reportDirectory;
     QString reportFileName;

@@ -1,9 +1,52 @@
 #include "core/watchdogtimer.h"
 
+#include <QMutexLocker>
 #include <QThread>
 
-WatchdogTimer::WatchdogTimer() : QTimer(nullptr)
+WatchdogTimer::WatchdogTimer() : QTimer(nullptr), handle(QSharedPointer<Handle>::create())
 {
+    handle->timer = this;
     connect(
         this, &QTimer::timeout, this, [this] { emit timeoutFromThread(QThread::currentThread()); });
+}
+
+WatchdogTimer::~WatchdogTimer()
+{
+    QMutexLocker lock(&handle->mutex);
+    handle->timer = nullptr;
+}
+
+QSharedPointer<WatchdogTimer::Handle> WatchdogTimer::startIn(QThread *thread, int interval_msecs)
+{
+    auto *timer = new WatchdogTimer;
+    const QSharedPointer<Handle> handle = timer->handle;
+    timer->setInterval(interval_msecs);
+    // Not started before the move: an active timer would leave Qt a list of
+    // timers to re-register in the thread, lost when the thread never runs.
+    timer->moveToThread(thread);
+    QMetaObject::invokeMethod(timer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+    // Emitted in the finishing thread itself, which then carries out its
+    // deferred deletes.
+    // From here on the timer may be gone at any moment: only the handle is
+    // used.
+    connect(thread, &QThread::finished, timer, &QObject::deleteLater);
+    return handle;
+}
+
+void WatchdogTimer::release(const QSharedPointer<Handle> &handle, QThread *thread)
+{
+    QMutexLocker lock(&handle->mutex);
+    if (!handle->timer)
+        return;
+    // True only when the thread runs no more code, not while it finishes:
+    // then nothing else can reach the timer any more.
+    if (thread && thread->wait(0)) {
+        WatchdogTimer *timer = handle->timer;
+        lock.unlock();
+        delete timer;
+        return;
+    }
+    // The timer cannot be deleted before the lock is given up, so the
+    // request reaches a live object.
+    handle->timer->deleteLater();
 }

@@ -47,6 +47,8 @@ void RuntimeDataInfo::createSimpleProperty(const char *name)
         info = new RuntimePropertyWithAngleInfo(reduced, source());
     else
         info = new RuntimePropertyInfo(reduced, source());
+    // The node owns the presentation objects of its properties.
+    info->setParent(this);
     if (reduced.contains(QLatin1String("shownOnSideInfo=false")))
         hiddenPropertyInfos.insert(info->name(), info);
     else

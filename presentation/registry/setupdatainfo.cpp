@@ -62,6 +62,9 @@ void SetupDataInfo::createSimpleProperty(const char *name)
         info = new EnumPropertyInfo(reduced, source());
     else
         fail(type, "wrong type of property info SetupDataInfo::createSimpleProperty");
+    // The node owns the presentation objects of its properties.
+    if (info)
+        info->setParent(this);
     setProperty(name, QVariant::fromValue(info));
 }
 

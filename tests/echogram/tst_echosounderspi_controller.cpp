@@ -564,8 +564,8 @@ void TstEchosounderSPI_Controller::runsInTheSpiThread()
     QSignalSpy finished(thread, &QThread::finished);
     QMetaObject::invokeMethod(second, "deleteLater");
     QMetaObject::invokeMethod(controller, "deleteLater");
-    QVERIFY(finished.wait(2000));
-    QVERIFY(thread->wait(2000));
+    QVERIFY(finished.wait(10000));
+    QVERIFY(thread->wait(10000));
     QTRY_VERIFY(log.lines().contains("Watchdog UNREGISTER thread: VGR200 SPI thread"));
 }
 

@@ -7,7 +7,9 @@
 
 namespace vgrtest {
 
-// Reads Qt's protected connection bookkeeping of any object.
+// Reads Qt's protected connection bookkeeping of any object. The member is
+// reached through a member pointer of QObject itself, so no object is ever
+// treated as a ConnectionPeek it is not.
 class ConnectionPeek : public QObject
 {
 public:
@@ -17,7 +19,8 @@ public:
 // The number of connections of the signal, given as SIGNAL() text.
 inline int receiverCount(QObject *sender, const char *signal)
 {
-    return static_cast<ConnectionPeek *>(sender)->receivers(signal);
+    int (QObject::*receivers)(const char *) const = &ConnectionPeek::receivers;
+    return (sender->*receivers)(signal);
 }
 
 // How often a slot is connected to the signal: the connections are taken

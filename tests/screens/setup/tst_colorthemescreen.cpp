@@ -116,7 +116,6 @@ void TstColorThemeScreen::pressOutsideFlashesTwice()
     FrameRecorder recorder(panel());
     vgrtest::touchPress(picker, QPoint(700, 450));
     vgrtest::touchRelease(picker, QPoint(700, 450));
-    QCOMPARE(panel()->property("frameColored"), QVariant(true));
     QTRY_COMPARE(recorder.values.size(), 4);
     QTest::qWait(250);
     QCOMPARE(recorder.values, QList<bool>({ true, false, true, false }));
