@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "throwntext.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
@@ -68,6 +69,8 @@ private slots:
     void optionMenuActions_data();
     void optionMenuActions();
     void informationChosenInTheMenu();
+    void menuActionsWithoutMeaning_data();
+    void menuActionsWithoutMeaning();
 
 private:
     static RuntimeEnumPropertyInfo *choice(const QString &name, int page);
@@ -472,6 +475,57 @@ void TstRuntimeModelInterface::informationChosenInTheMenu()
     QCOMPARE(plain(label(pressed, "text_label")->text()), depth->displayedName());
     QCOMPARE(menu->findChild<QLabel *>("title_label")->text(),
         depth->displayedName() + QStringLiteral(" cannot be changed."));
+}
+
+void TstRuntimeModelInterface::menuActionsWithoutMeaning_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("thrown");
+    QTest::newRow("reset of an enumeration") << "ShowMarks"
+                                             << " Reset Value"
+                                             << "no reset value defined for setup_enum properties "
+                                                "(RuntimeModelInterface::resetPropertyValue())";
+    QTest::newRow("modify of an enumeration")
+        << "ShowMarks"
+        << " Modify Value"
+        << "ModelInterface::makeLongPressChange -> Changing value on long press is not defined "
+           "for EnumProperties!";
+    QTest::newRow("modify of a measured value")
+        << "DepthKeel"
+        << " Modify Value"
+        << "ModelInterface::changeRuntimeProperty -> implement this function to support long "
+           "press Change of RuntimeProperties values";
+    QTest::newRow("default that is no number")
+        << "AlarmShallow"
+        << " Set to \n Default Value :ten"
+        << "ModelInterface::makeLongPressChange -> Default value is not correct (can't be "
+           "converted to a number)!";
+    QTest::newRow("default of a value") << "AlarmShallow"
+                                        << " Set to \n Default Value :12" << QString();
+}
+
+// Combinations that nothing in the system offers are programming errors,
+// thrown as text.
+void TstRuntimeModelInterface::menuActionsWithoutMeaning()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, option);
+    choose(QStringLiteral("Information2"), 0, property);
+    RuntimeScreenButton *pressed = button(QStringLiteral("Information2"), 0);
+    vgrtest::touchPress(pressed, QPoint(85, 30));
+    vgrtest::touchRelease(pressed, QPoint(85, 30));
+    keyboard->hide();
+    RuntimeModelInterface *interface = RuntimeModelInterface::instance();
+    const QString thrown = vgrtest::thrownText([&] {
+        if (option.contains(QLatin1String("Reset")))
+            interface->resetPropertyValue();
+        else if (option.contains(QLatin1String("Default")))
+            interface->makeLongPressChange(option);
+        else
+            interface->makeLongPressChange();
+    });
+    QTEST(thrown, "thrown");
 }
 
 VGR_TEST_MAIN(TstRuntimeModelInterface)

@@ -28,7 +28,8 @@ QString optionText(const QString &entry)
     if (kind == QLatin1String("Change"))
         return QStringLiteral(" Modify Value");
     if (kind == QLatin1String("Default")) {
-        const QString value = fields.size() > 1 ? fields.at(1) : QStringLiteral("0.0");
+        // "Default:" with nothing after it gives no value either.
+        const QString value = fields.value(1).isEmpty() ? QStringLiteral("0.0") : fields.at(1);
         return QStringLiteral(" Set to \n Default Value :") + value;
     }
     return QString();

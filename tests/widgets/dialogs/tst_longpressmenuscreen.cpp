@@ -92,7 +92,7 @@ void TstLongPressMenuScreen::optionsFromSpecification_data()
     QTest::newRow("default with an empty value")
         << "Default:"
         << "Gain"
-        << " You have 1 option for Gain:" << QStringList { defaultText };
+        << " You have 1 option for Gain:" << QStringList { defaultText + "0.0" };
     QTest::newRow("empty") << ""
                            << "Trip"
                            << "Trip cannot be changed." << QStringList();
