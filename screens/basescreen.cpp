@@ -18,9 +18,11 @@
 #include "screens/setup/brightnesssliderwrapper.h"
 #include "screens/setupscreens.h"
 #include "ui_basescreen.h"
+#include "widgets/arrowtint.h"
 #include "widgets/keyboard/keyboardscreen.h"
 #include "widgets/keyboard/passwordwidget.h"
 #include "widgets/keyboard/qvirtualkeyboard.h"
+#include "widgets/runtimescreenbutton.h"
 #include "widgets/themecolorsingleton.h"
 
 #include <QApplication>
@@ -72,27 +74,6 @@ QList<ESRuntimeScreenSetup *> runtimePageSetups()
     ESLocalSetup *local = ESDataClass::instance()->getLocalSetup();
     return { local->RuntimeScreenSetupA(), local->RuntimeScreenSetupB(),
         local->RuntimeScreenSetupC() };
-}
-
-// The arrow in the theme colour: the icon's alpha as an indexed grey image
-// whose colour table maps each grey level to the colour at that opacity.
-QPixmap tintedArrow(const QString &path, const QColor &colour)
-{
-    const QImage alpha = QImage(path).convertToFormat(QImage::Format_Alpha8);
-    if (alpha.isNull())
-        return QPixmap();
-    QImage indexed(alpha.size(), QImage::Format_Indexed8);
-    for (int y = 0; y < alpha.height(); ++y)
-        memcpy(indexed.scanLine(y), alpha.constScanLine(y), size_t(alpha.width()));
-    QVector<QRgb> table(256);
-    for (int level = 0; level < table.size(); ++level) {
-        const QRgb grey = qRgb(level, level, level);
-        QColor entry = colour;
-        entry.setAlpha((qRed(grey) * 11 + qGreen(grey) * 16 + qBlue(grey) * 5) >> 5);
-        table[level] = entry.rgba();
-    }
-    indexed.setColorTable(table);
-    return QPixmap::fromImage(indexed);
 }
 
 // The alpha of the black overlay over the whole screen at a backlight level.
@@ -181,8 +162,6 @@ void BaseScreen::initMembers(QObject *alertSource)
     inactivityTimer->setInterval(inactivityMs);
 }
 
-// The runtime and bottom-bar button infos are made here too once the runtime
-// data buttons exist.
 void BaseScreen::bindModelInterfaces()
 {
     ModelInterfaceContainer *container = ModelInterfaceContainer::instance();
@@ -191,6 +170,13 @@ void BaseScreen::bindModelInterfaces()
     container->setMainScreen(ui->custom_dialog);
     container->setLongPressMenuScreen(ui->long_press_menu);
     container->setSetupLongPressScreen(ui->setup_long_press_menu);
+    container->createRuntimeButtonInfos(runtimeButtonsNamed(QStringLiteral("es_rt_Information")));
+    container->createBottomBarInfos(runtimeButtonsNamed(QStringLiteral("es_rt_BottomBar")));
+}
+
+QList<RuntimeScreenButton *> BaseScreen::runtimeButtonsNamed(const QString &pattern) const
+{
+    return findChildren<RuntimeScreenButton *>(QRegularExpression(pattern));
 }
 
 void BaseScreen::setupChildWidgets()

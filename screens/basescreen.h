@@ -21,6 +21,7 @@ class KeyBoardScreen;
 class PasswordWidget;
 class QPushButton;
 class QTimer;
+class RuntimeScreenButton;
 class RuntimeScreens;
 class SetupLongPressScreen;
 
@@ -151,6 +152,7 @@ protected:
 private:
     void initMembers(QObject *alertSource);
     void bindModelInterfaces();
+    QList<RuntimeScreenButton *> runtimeButtonsNamed(const QString &pattern) const;
     void setupChildWidgets();
     void makeConnections();
 

@@ -1,6 +1,10 @@
 #include "presentation/interfaces/abstractmodelinterface.h"
 
+#include "presentation/interfaces/abstractbuttoninfo.h"
+#include "presentation/interfaces/setupenuminterface.h"
+#include "presentation/interfaces/setupvalueinterface.h"
 #include "presentation/propertyinfo/enumpropertyinfo.h"
+#include "presentation/propertyinfo/valuepropertyinfo.h"
 #include "presentation/registry/datainfosingleton.h"
 #include "presentation/registry/esdatainfoclass.h"
 #include "presentation/registry/setupdatainfo.h"
@@ -72,4 +76,51 @@ void AbstractModelInterface::destroyConnectionsToAutoFunctionsDialog()
         &AbstractModelInterface::turnAutoFunctionsOff);
     disconnect(dialog, &CustomDialog::cancelButtonClicked, this,
         &AbstractModelInterface::destroyConnectionsToAutoFunctionsDialog);
+}
+
+void AbstractModelInterface::pressShownProperty(AbstractButtonInfo *info)
+{
+    currentPropertyInfo = info->shownPropertyInfo();
+    currentPrefix = info->objectNamePrefix();
+    if (!currentPropertyInfo)
+        return;
+    currentPropertyName = currentPropertyInfo->name();
+    if (!currentPropertyInfo->isSourceValid())
+        return;
+    if (isUnderAutoControl(currentPropertyInfo)) {
+        askToTurnOffAutoFunctions();
+        return;
+    }
+    // No password on the runtime pages, also for a protected value.
+    if (qobject_cast<ValuePropertyInfo *>(currentPropertyInfo)) {
+        SetupValueInterface::instance()->openEditor(currentPropertyInfo, currentPrefix);
+        return;
+    }
+    longPressTimer->start();
+}
+
+void AbstractModelInterface::releaseShownProperty(ButtonType lastButtonType)
+{
+    if (!currentPropertyInfo || !currentPropertyInfo->isSourceValid()) {
+        longPressTimer->stop();
+        return;
+    }
+    if (!longPressTimer->isActive())
+        return;
+    longPressTimer->stop();
+    auto *enumInfo = qobject_cast<EnumPropertyInfo *>(currentPropertyInfo);
+    if (!enumInfo)
+        return;
+    if (lastButtonType == up_btn)
+        enumInfo->next();
+    else
+        enumInfo->previous();
+}
+
+void AbstractModelInterface::openValueListOfShownProperty()
+{
+    if (!currentPropertyInfo || !currentPropertyInfo->isSourceValid())
+        return;
+    if (auto *enumInfo = qobject_cast<EnumPropertyInfo *>(currentPropertyInfo))
+        SetupEnumInterface::instance()->openLongPressDialogFor(enumInfo);
 }

@@ -1,10 +1,13 @@
 #ifndef ABSTRACTMODELINTERFACE_H
 #define ABSTRACTMODELINTERFACE_H
 
+#include "presentation/buttontype.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+class AbstractButtonInfo;
 class CustomDialog;
 class EnumPropertyInfo;
 class ESDataInfoClass;
@@ -33,6 +36,15 @@ protected:
     bool isUnderAutoControl(const PropertyInfo *info) const;
     // Keeps the main window's dimming above an overlay just shown.
     static void raiseBrightnessAbove(QWidget *overlay);
+
+    // A press on a runtime button or bottom bar: a value opens the keyboard
+    // at once, anything else waits for the release or the long press.
+    void pressShownProperty(AbstractButtonInfo *info);
+    // A release before the long press steps an enumeration by the half of
+    // the button that was pressed.
+    void releaseShownProperty(ButtonType lastButtonType);
+    // The value list of the enumeration shown on the pressed button.
+    void openValueListOfShownProperty();
 
     // The button bound to the pressed property; it may be deleted with its
     // screen while the interface lives on.

@@ -1,68 +1,85 @@
 #include "presentation/interfaces/modelinterfacecontainer.h"
 
+#include "presentation/interfaces/bottombarinfo.h"
+#include "presentation/interfaces/bottombarsmodelinterface.h"
+#include "presentation/interfaces/runtimebuttoninfo.h"
+#include "presentation/interfaces/runtimemodelinterface.h"
 #include "presentation/interfaces/setupenuminterface.h"
 #include "presentation/interfaces/setupvalueinterface.h"
-#include "widgets/dialogs/customdialog.h"
+#include "presentation/propertyinfo/runtimeenumpropertyinfo.h"
+#include "presentation/registry/datainfosingleton.h"
+#include "presentation/registry/esdatainfoclass.h"
+#include "widgets/runtimescreenbutton.h"
 
-#include "widgets/dialogs/longpressmenuscreen.h"
-#include "widgets/dialogs/setuplongpressscreen.h"
-#include "widgets/keyboard/keyboardscreen.h"
-#include "widgets/keyboard/passwordwidget.h"
+namespace {
+
+// The choice setting named by the button's object name: the property is
+// part 2, the page's local settings object part 3.
+RuntimeEnumPropertyInfo *choiceOf(const RuntimeScreenButton *button)
+{
+    const QStringList parts = button->objectName().split(QLatin1Char('_'));
+    return qobject_cast<RuntimeEnumPropertyInfo *>(
+        DataInfoSingleton::instance()->dataInfoClass()->getSetupPropertyInfo(
+            QStringLiteral("ls"), parts.value(2), parts.value(3)));
+}
+
+} // namespace
 
 ModelInterfaceContainer *ModelInterfaceContainer::instance()
 {
-    static ModelInterfaceContainer container;
-    return &container;
+    static ModelInterfaceContainer *const container = new ModelInterfaceContainer;
+    return container;
 }
+
+ModelInterfaceContainer::ModelInterfaceContainer()
+    : setupEnumInterface(SetupEnumInterface::instance())
+    , setupValueInterface(SetupValueInterface::instance())
+    , runtimeModelInterface(RuntimeModelInterface::instance())
+    , bottomBarsModelInterface(BottomBarsModelInterface::instance())
+{ }
 
 void ModelInterfaceContainer::setKeyboardScreen(KeyBoardScreen *screen)
 {
-    m_keyboardScreen = screen;
-    SetupValueInterface::instance()->setKeyboardScreen(screen);
+    setupValueInterface->setKeyboardScreen(screen);
 }
 
 void ModelInterfaceContainer::setPasswordWidget(PasswordWidget *widget)
 {
-    m_passwordWidget = widget;
-    SetupEnumInterface::instance()->setPasswordWidget(widget);
-    SetupValueInterface::instance()->setPasswordWidget(widget);
+    setupEnumInterface->setPasswordWidget(widget);
+    setupValueInterface->setPasswordWidget(widget);
 }
 
-void ModelInterfaceContainer::setMainScreen(QWidget *dialog)
+void ModelInterfaceContainer::setMainScreen(CustomDialog *dialog)
 {
-    m_mainScreen = dialog;
-    auto *customDialog = qobject_cast<CustomDialog *>(dialog);
-    SetupEnumInterface::instance()->setDialog(customDialog);
-    SetupValueInterface::instance()->setDialog(customDialog);
+    setupEnumInterface->setDialog(dialog);
+    setupValueInterface->setDialog(dialog);
+    runtimeModelInterface->setDialog(dialog);
+    bottomBarsModelInterface->setDialog(dialog);
 }
 
 void ModelInterfaceContainer::setLongPressMenuScreen(LongPressMenuScreen *screen)
 {
-    m_longPressMenuScreen = screen;
+    runtimeModelInterface->setLongPressMenuScreen(screen);
 }
 
 void ModelInterfaceContainer::setSetupLongPressScreen(SetupLongPressScreen *screen)
 {
-    m_setupLongPressScreen = screen;
-    SetupEnumInterface::instance()->setSetupLongPressScreen(screen);
+    setupEnumInterface->setSetupLongPressScreen(screen);
 }
 
-KeyBoardScreen *ModelInterfaceContainer::keyboardScreen() const
+void ModelInterfaceContainer::createRuntimeButtonInfos(const QList<RuntimeScreenButton *> &buttons)
 {
-    return static_cast<KeyBoardScreen *>(m_keyboardScreen.data());
+    for (RuntimeScreenButton *button : buttons) {
+        if (RuntimeEnumPropertyInfo *choice = choiceOf(button))
+            runtimeModelInterface->addRuntimeButtonInfo(
+                new RuntimeButtonInfo(button, choice, nullptr));
+    }
 }
 
-PasswordWidget *ModelInterfaceContainer::passwordWidget() const
+void ModelInterfaceContainer::createBottomBarInfos(const QList<RuntimeScreenButton *> &buttons)
 {
-    return static_cast<PasswordWidget *>(m_passwordWidget.data());
-}
-
-LongPressMenuScreen *ModelInterfaceContainer::longPressMenuScreen() const
-{
-    return static_cast<LongPressMenuScreen *>(m_longPressMenuScreen.data());
-}
-
-SetupLongPressScreen *ModelInterfaceContainer::setupLongPressScreen() const
-{
-    return static_cast<SetupLongPressScreen *>(m_setupLongPressScreen.data());
+    for (RuntimeScreenButton *button : buttons) {
+        if (RuntimeEnumPropertyInfo *choice = choiceOf(button))
+            bottomBarsModelInterface->addBottomBarInfo(new BottomBarInfo(button, choice, nullptr));
+    }
 }

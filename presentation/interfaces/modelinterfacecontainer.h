@@ -1,44 +1,50 @@
 #ifndef MODELINTERFACECONTAINER_H
 #define MODELINTERFACECONTAINER_H
 
-#include <QPointer>
-#include <QWidget>
+#include <QList>
+#include <QObject>
 
+class BottomBarsModelInterface;
+class CustomDialog;
 class KeyBoardScreen;
 class LongPressMenuScreen;
 class PasswordWidget;
+class RuntimeModelInterface;
+class RuntimeScreenButton;
+class SetupEnumInterface;
 class SetupLongPressScreen;
+class SetupValueInterface;
 
-// Stand-in: the holder of the overlays that the editing of settings opens,
-// so far keeping them and handing them to the settings interfaces; the
-// runtime model interfaces issue completes it with the runtime and
-// bottom-bar interfaces and button infos.
-class ModelInterfaceContainer
+// Hands the main window's shared overlays to the four model interfaces
+// (settings enumerations and values, runtime buttons, bottom bars) and
+// binds the runtime buttons to their button infos. The main window calls
+// the setters once at start-up, then the two creators. GUI thread only.
+class ModelInterfaceContainer : public QObject
 {
+    Q_OBJECT
+
 public:
     static ModelInterfaceContainer *instance();
 
     void setKeyboardScreen(KeyBoardScreen *screen);
     void setPasswordWidget(PasswordWidget *widget);
-    void setMainScreen(QWidget *dialog);
+    // The main window's modal dialog.
+    void setMainScreen(CustomDialog *dialog);
     void setLongPressMenuScreen(LongPressMenuScreen *screen);
     void setSetupLongPressScreen(SetupLongPressScreen *screen);
 
-    KeyBoardScreen *keyboardScreen() const;
-    PasswordWidget *passwordWidget() const;
-    QWidget *mainScreen() const { return m_mainScreen; }
-    LongPressMenuScreen *longPressMenuScreen() const;
-    SetupLongPressScreen *setupLongPressScreen() const;
+    // Binds each button whose object name leads to a choice setting of a
+    // runtime page; any other button is skipped.
+    void createRuntimeButtonInfos(const QList<RuntimeScreenButton *> &buttons);
+    void createBottomBarInfos(const QList<RuntimeScreenButton *> &buttons);
 
 private:
-    ModelInterfaceContainer() = default;
+    ModelInterfaceContainer();
 
-    // The overlays belong to a main window that tests create and delete.
-    QPointer<QWidget> m_keyboardScreen;
-    QPointer<QWidget> m_passwordWidget;
-    QPointer<QWidget> m_mainScreen;
-    QPointer<QWidget> m_longPressMenuScreen;
-    QPointer<QWidget> m_setupLongPressScreen;
+    SetupEnumInterface *setupEnumInterface;
+    SetupValueInterface *setupValueInterface;
+    RuntimeModelInterface *runtimeModelInterface;
+    BottomBarsModelInterface *bottomBarsModelInterface;
 };
 
 #endif // MODELINTERFACECONTAINER_H

@@ -3,13 +3,13 @@
 #include "screens/customlayout.h"
 #include "screens/screenresources.h"
 #include "ui_colorthemescreen.h"
+#include "widgets/dialogs/frameflash.h"
 
 #include <QEvent>
 #include <QTimer>
 
 namespace {
 
-const char frameColoredProperty[] = "frameColored";
 constexpr int flashStepMs = 100;
 constexpr int flashesPerPress = 2;
 constexpr int designRowHeight = 55;
@@ -62,21 +62,8 @@ bool ColorThemeScreen::eventFilter(QObject *obj, QEvent *event)
 // grey.
 void ColorThemeScreen::flashFrame()
 {
-    QWidget *panel = ui->color_theme_widget;
-    if (flashCount >= flashesPerPress) {
-        flashCount = 0;
-        panel->setProperty(frameColoredProperty, false);
-        reapplyPanelStyle();
-        return;
-    }
-    if (panel->property(frameColoredProperty).toBool()) {
-        panel->setProperty(frameColoredProperty, false);
-    } else {
-        ++flashCount;
-        panel->setProperty(frameColoredProperty, true);
-    }
-    reapplyPanelStyle();
-    QTimer::singleShot(flashStepMs, this, &ColorThemeScreen::flashFrame);
+    if (stepFrameFlash(ui->color_theme_widget, flashCount, flashesPerPress))
+        QTimer::singleShot(flashStepMs, this, &ColorThemeScreen::flashFrame);
 }
 
 void ColorThemeScreen::showEvent(QShowEvent *event)
@@ -97,9 +84,4 @@ void ColorThemeScreen::showEvent(QShowEvent *event)
     // at any factor but 1; the cap is always taken from the design height.
     list->setMaximumHeight(int(designListHeight * s));
     list->resize(list->width(), qMin(total, list->maximumHeight()));
-}
-
-void ColorThemeScreen::reapplyPanelStyle()
-{
-    ui->color_theme_widget->setStyleSheet(ui->color_theme_widget->styleSheet());
 }

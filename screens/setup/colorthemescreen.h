@@ -32,8 +32,6 @@ protected slots:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void reapplyPanelStyle();
-
     Ui::ColorThemeScreen *ui;
     int flashCount = 0;
     // Height of the list in the form, the cap of every showing at scale 1.

@@ -2,6 +2,7 @@
 
 #include "screens/basescreen.h"
 #include "ui_customdialog.h"
+#include "widgets/dialogs/frameflash.h"
 #include "widgets/toolkitresources.h"
 
 #include <QDebug>
@@ -10,7 +11,6 @@
 
 namespace {
 
-const char frameColoredProperty[] = "frameColored";
 constexpr int flashStepMs = 100;
 constexpr int flashesPerPress = 3;
 
@@ -116,26 +116,8 @@ void CustomDialog::disableButtons()
 // running flash adds a second chain that shares the count.
 void CustomDialog::flashFrame()
 {
-    if (flashCount >= flashesPerPress) {
-        flashCount = 0;
-        ui->dialog_widget->setProperty(frameColoredProperty, false);
-        reapplyFrameStyle();
-        return;
-    }
-    if (ui->dialog_widget->property(frameColoredProperty).toBool()) {
-        ui->dialog_widget->setProperty(frameColoredProperty, false);
-    } else {
-        ++flashCount;
-        ui->dialog_widget->setProperty(frameColoredProperty, true);
-    }
-    reapplyFrameStyle();
-    QTimer::singleShot(flashStepMs, this, &CustomDialog::flashFrame);
-}
-
-void CustomDialog::reapplyFrameStyle()
-{
-    // Setting the same text again makes the property selector count anew.
-    ui->dialog_widget->setStyleSheet(ui->dialog_widget->styleSheet());
+    if (stepFrameFlash(ui->dialog_widget, flashCount, flashesPerPress))
+        QTimer::singleShot(flashStepMs, this, &CustomDialog::flashFrame);
 }
 
 bool CustomDialog::eventFilter(QObject *watched, QEvent *event)

@@ -51,8 +51,6 @@ private slots:
     void on_cancel_btn_clicked();
 
 private:
-    void reapplyFrameStyle();
-
     Ui::CustomDialog *ui;
     int flashCount = 0;
     QTimer *disableTimer;
