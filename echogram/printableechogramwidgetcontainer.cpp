@@ -44,11 +44,6 @@ PrintableEchogramWidget *PrintableEchogramWidgetContainer::createWidget(int chan
     return widget;
 }
 
-PrintableEchogramWidget *PrintableEchogramWidgetContainer::widget(int channel) const
-{
-    return channel == 0 ? widget1 : channel == 1 ? widget2 : nullptr;
-}
-
 void PrintableEchogramWidgetContainer::setPrimaryChannel(int v)
 {
     m_primaryChannel = v;

@@ -25,7 +25,6 @@ public:
     int primaryChannel() const { return m_primaryChannel; }
     int printingChannel() const { return m_printingChannel; }
     int printingEchoOrMarks() const { return m_echoOrMarks; }
-    PrintableEchogramWidget *widget(int channel) const;
 
 signals:
     void fileForPrinting(QString file_path);

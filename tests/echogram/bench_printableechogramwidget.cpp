@@ -6,8 +6,6 @@
 
 #include "vgrtestmain.h"
 
-#include <QElapsedTimer>
-
 // The main thread's pause for one image of a printable echogram: the 600
 // lines of the image counted, then drawn from the store under its lock into
 // the recordings and handed to the composer with the blocking call. The
@@ -70,21 +68,14 @@ void BenchPrintableEchogramWidget::imageHandOver()
     QFETCH(int, lines);
     fillStore();
     Counting widget;
-    QElapsedTimer total;
-    int handOvers = 0;
-    qint64 nanoseconds = 0;
+    // One iteration: the lines up to the next hand-over, at most one image.
     QBENCHMARK
     {
         const int before = widget.handOvers;
-        total.start();
-        // Lines until the widget hands an image over.
         for (int i = 0; i < 2 * lines && widget.handOvers == before; ++i)
             widget.newDataReceived(0);
-        nanoseconds += total.nsecsElapsed();
-        handOvers += widget.handOvers - before;
     }
-    if (handOvers > 0)
-        qInfo("%.3f ms per hand-over (%d hand-overs)", nanoseconds / 1e6 / handOvers, handOvers);
+    QVERIFY(widget.handOvers > 0);
 }
 
 VGR_TEST_MAIN(BenchPrintableEchogramWidget)
