@@ -250,8 +250,10 @@ void PrintableEchogramWidget::startNewPrintJob()
     connect(
         thread, &QThread::finished, this,
         [this, thread] {
-            printThreads.removeOne(thread);
-            thread->deleteLater();
+            // A thread no longer listed has been waited for and deleted
+            // by finishPrintJobs.
+            if (printThreads.removeOne(thread))
+                thread->deleteLater();
         },
         Qt::QueuedConnection);
     printThreads.append(thread);
