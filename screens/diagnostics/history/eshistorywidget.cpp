@@ -51,19 +51,21 @@ int row(double value)
     return int(value);
 }
 
-// Converts between the display units "m", "ft" and "fm" in single precision;
-// any other text on either side leaves the value as it is.
-bool isDepthUnit(const QString &unit)
+// The units of a conversion between the display units "m", "ft" and "fm";
+// false when the values stay as they are: the same unit, or any other text
+// on either side.
+bool conversionUnits(
+    const QString &from, const QString &to, enum_ScalesDepth &fromUnit, enum_ScalesDepth &toUnit)
 {
-    return unit == QLatin1String("m") || unit == QLatin1String("ft") || unit == QLatin1String("fm");
-}
-
-float convertedDepth(float value, const QString &from, const QString &to)
-{
-    if (from == to || !isDepthUnit(from) || !isDepthUnit(to))
-        return value;
-    return ESUnitConverter::convertDepth(value, ESUnitConverter::depthEnumFromString(from),
-        ESUnitConverter::depthEnumFromString(to));
+    const auto known = [](const QString &unit) {
+        return unit == QLatin1String("m") || unit == QLatin1String("ft")
+            || unit == QLatin1String("fm");
+    };
+    if (from == to || !known(from) || !known(to))
+        return false;
+    fromUnit = ESUnitConverter::depthEnumFromString(from);
+    toUnit = ESUnitConverter::depthEnumFromString(to);
+    return true;
 }
 
 // A depth range must be a positive number.
@@ -244,10 +246,19 @@ void ESHistoryWidget::moveRight()
 
 void ESHistoryWidget::takeIn(const BasicHistoryPoint &point)
 {
-    const QString metres = QStringLiteral("m");
-    depthsTransducer.append(convertedDepth(point.depthTransducer, metres, unit));
-    offsetsTransducer.append(convertedDepth(point.depthTransducer - point.depthKeel, metres, unit));
-    offsetsSurface.append(convertedDepth(point.depthSurface - point.depthKeel, metres, unit));
+    float transducer = point.depthTransducer;
+    float transducerOffset = point.depthTransducer - point.depthKeel;
+    float surfaceOffset = point.depthSurface - point.depthKeel;
+    enum_ScalesDepth from;
+    enum_ScalesDepth to;
+    if (conversionUnits(QStringLiteral("m"), unit, from, to)) {
+        transducer = ESUnitConverter::convertDepth(transducer, from, to);
+        transducerOffset = ESUnitConverter::convertDepth(transducerOffset, from, to);
+        surfaceOffset = ESUnitConverter::convertDepth(surfaceOffset, from, to);
+    }
+    depthsTransducer.append(transducer);
+    offsetsTransducer.append(transducerOffset);
+    offsetsSurface.append(surfaceOffset);
 }
 
 void ESHistoryWidget::initializeData()
@@ -315,10 +326,13 @@ void ESHistoryWidget::reloadMarks()
 
 void ESHistoryWidget::changeUnit(QString unit)
 {
-    const QString from = this->unit;
-    for (QList<double> *list : { &depthsTransducer, &offsetsTransducer, &offsetsSurface }) {
-        for (double &value : *list)
-            value = convertedDepth(float(value), from, unit);
+    enum_ScalesDepth from;
+    enum_ScalesDepth to;
+    if (conversionUnits(this->unit, unit, from, to)) {
+        for (QList<double> *list : { &depthsTransducer, &offsetsTransducer, &offsetsSurface }) {
+            for (double &value : *list)
+                value = ESUnitConverter::convertDepth(float(value), from, to);
+        }
     }
     this->unit = unit;
     redraw();

@@ -534,6 +534,7 @@ void TstESHistoryWidget::graphWithoutLoggerDrawsEmptyHistory()
     QStringList depthLabels = vgrtest::labelTexts(&graph);
     depthLabels.removeAll(QString());
     QVERIFY(!depthLabels.isEmpty());
+    QVERIFY(!vgrtest::saveScreenshot(&graph, QStringLiteral("eshistorywidget_nologger")).isEmpty());
 }
 
 void TstESHistoryWidget::legendAndMarksOverlay()
