@@ -177,9 +177,14 @@ void ESHistoryWidget::setChannel(int channel)
 
 void ESHistoryWidget::setHistoryLogger(HistoryLogger *logger)
 {
+    // Points of another logger must not mix into this graph.
+    if (historyLogger)
+        disconnect(historyLogger, nullptr, this, nullptr);
     historyLogger = logger;
-    if (!logger)
+    if (!logger) {
+        initializeData();
         return;
+    }
     connect(logger, &HistoryLogger::newHistoryPointSig, this, &ESHistoryWidget::addDataPoint);
     initializeData();
     connect(logger, &HistoryLogger::completeHistoryChanged, this, &ESHistoryWidget::initializeData);

@@ -99,6 +99,7 @@ private slots:
     void zoomSteps();
     void moveSteps();
     void liveIntakeKeepsOneDay();
+    void reboundGraphFollowsOnlyNewLogger();
     void changeUnit_data();
     void changeUnit();
     void laterAndReloadedPointsTakeNewUnit();
@@ -218,6 +219,22 @@ void TstESHistoryWidget::liveIntakeKeepsOneDay()
     QCOMPARE(graph.transducerDepths().last(), double(HistoryLogger::dayDataPoints + 1));
     QCOMPARE(graph.transducerOffsets().last(), 0.5);
     QCOMPARE(graph.surfaceOffsets().last(), 2.5);
+}
+
+void TstESHistoryWidget::reboundGraphFollowsOnlyNewLogger()
+{
+    auto first = logger();
+    auto second = logger(1);
+    feed(*second, steps(3));
+    auto graph = shownGraph(first.get());
+    graph->setHistoryLogger(second.get());
+    graph->setHistoryLogger(second.get());
+    QCOMPARE(graph->transducerDepths(), QList<double>({ 1.0, 2.0, 3.0 }));
+    feed(*first, steps(1));
+    feed(*second, { point(historyfixture::utc(30), 4.0f, 3.5f, 6.0f) });
+    QCOMPARE(graph->transducerDepths(), QList<double>({ 1.0, 2.0, 3.0, 4.0 }));
+    graph->setHistoryLogger(nullptr);
+    QVERIFY(graph->transducerDepths().isEmpty());
 }
 
 void TstESHistoryWidget::changeUnit_data()
