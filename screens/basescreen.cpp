@@ -14,6 +14,8 @@
 #include "screens/customlayout.h"
 #include "screens/diagnostics/calibration/snrcalibrationwidget.h"
 #include "screens/runtimescreens.h"
+#include "screens/runtimewidget.h"
+#include "screens/runtimewidgetes.h"
 #include "screens/screenresources.h"
 #include "screens/setup/brightnesssliderwrapper.h"
 #include "screens/setupscreens.h"
@@ -72,27 +74,6 @@ QList<ESRuntimeScreenSetup *> runtimePageSetups()
     ESLocalSetup *local = ESDataClass::instance()->getLocalSetup();
     return { local->RuntimeScreenSetupA(), local->RuntimeScreenSetupB(),
         local->RuntimeScreenSetupC() };
-}
-
-// The arrow in the theme colour: the icon's alpha as an indexed grey image
-// whose colour table maps each grey level to the colour at that opacity.
-QPixmap tintedArrow(const QString &path, const QColor &colour)
-{
-    const QImage alpha = QImage(path).convertToFormat(QImage::Format_Alpha8);
-    if (alpha.isNull())
-        return QPixmap();
-    QImage indexed(alpha.size(), QImage::Format_Indexed8);
-    for (int y = 0; y < alpha.height(); ++y)
-        memcpy(indexed.scanLine(y), alpha.constScanLine(y), size_t(alpha.width()));
-    QVector<QRgb> table(256);
-    for (int level = 0; level < table.size(); ++level) {
-        const QRgb grey = qRgb(level, level, level);
-        QColor entry = colour;
-        entry.setAlpha((qRed(grey) * 11 + qGreen(grey) * 16 + qBlue(grey) * 5) >> 5);
-        table[level] = entry.rgba();
-    }
-    indexed.setColorTable(table);
-    return QPixmap::fromImage(indexed);
 }
 
 // The alpha of the black overlay over the whole screen at a backlight level.
@@ -433,7 +414,8 @@ bool BaseScreen::eventFilter(QObject *obj, QEvent *event)
         return false;
     if (inactivityTimer->isActive())
         inactivityTimer->start();
-    if (qobject_cast<QPushButton *>(obj))
+    if (qobject_cast<QPushButton *>(obj) || qobject_cast<RuntimeWidget *>(obj)
+        || qobject_cast<RuntimeWidgetES *>(obj))
         emit buzzerTouchBeep();
     return false;
 }
