@@ -63,15 +63,6 @@ QString activePageRecord(int page)
         .arg(page);
 }
 
-QStringList recordsOf(const QStringList &records, const QString &property)
-{
-    QStringList found;
-    for (const QString &record : records)
-        if (record.contains(QLatin1Char(',') + property + QLatin1Char('=')))
-            found.append(record);
-    return found;
-}
-
 // Reaches the protected font-size slot of the echogram page.
 class FontSizePeek : public RuntimeWidgetES
 {
@@ -453,7 +444,7 @@ void TstRuntimeScreens::navigation()
 
     invoke(step < 0 ? "navigateLeft" : "navigateRight");
 
-    const QStringList sent = recordsOf(records->take(), "ActivePageOnScreen");
+    const QStringList sent = vgrtest::recordsOf(records->take(), "ActivePageOnScreen");
     if (expected < 0) {
         QCOMPARE(pages()->currentIndex(), before);
         QCOMPARE(sent, QStringList());
@@ -569,7 +560,8 @@ void TstRuntimeScreens::showingReportsTheRememberedPage()
     QCOMPARE(runtime->getCurrentPageIndex(), 2);
     stack->setCurrentIndex(1);
     QCOMPARE(pages()->currentIndex(), 2);
-    QCOMPARE(recordsOf(records->take(), "ActivePageOnScreen"), QStringList { activePageRecord(2) });
+    QCOMPARE(vgrtest::recordsOf(records->take(), "ActivePageOnScreen"),
+        QStringList { activePageRecord(2) });
 }
 
 void TstRuntimeScreens::previewFactorsAndGeometry()
@@ -704,7 +696,7 @@ void TstRuntimeScreens::channelSwitchingQuestions()
     QVERIFY(QMetaObject::invokeMethod(dialog, yes ? "okButtonClicked" : "cancelButtonClicked"));
     QCOMPARE(optionsSetup()->SwitchChannelBasedOnDepth(), expected);
     QCOMPARE(changes.size(), yes ? 1 : 0);
-    const QStringList sent = recordsOf(records->take(), "SwitchChannelBasedOnDepth");
+    const QStringList sent = vgrtest::recordsOf(records->take(), "SwitchChannelBasedOnDepth");
     QCOMPARE(sent.size(), yes ? 1 : 0);
     if (yes)
         QVERIFY(sent.at(0).endsWith(QStringLiteral("=%1").arg(expected)));
@@ -731,8 +723,8 @@ void TstRuntimeScreens::manualNavigationTurnsChannelSwitchingOff()
         QCOMPARE(optionsSetup()->SwitchChannelBasedOnDepth(), 1);
         QCOMPARE(pages()->currentIndex(), step > 0 ? 1 : 0);
         const QStringList sent = records->take();
-        QCOMPARE(recordsOf(sent, "SwitchChannelBasedOnDepth").size(), 1);
-        QCOMPARE(recordsOf(sent, "ActivePageOnScreen"),
+        QCOMPARE(vgrtest::recordsOf(sent, "SwitchChannelBasedOnDepth").size(), 1);
+        QCOMPARE(vgrtest::recordsOf(sent, "ActivePageOnScreen"),
             QStringList { activePageRecord(step > 0 ? 1 : 0) });
     }
 }

@@ -20,15 +20,6 @@ ESTestScreenSetup *testScreenSetup()
     return ESDataClass::instance()->getSetup()->TestScreenSetup();
 }
 
-QStringList recordsOf(const QStringList &records, const QString &property)
-{
-    QStringList found;
-    for (const QString &record : records)
-        if (record.contains(QLatin1Char(',') + property + QLatin1Char('=')))
-            found.append(record);
-    return found;
-}
-
 } // namespace
 
 // The single-channel product: no page C, and the page follows the
@@ -114,9 +105,10 @@ void TstRuntimeScreensVgr100::navigationSkipsPageC()
     // The channel goes with the page.
     QCOMPARE(testScreenSetup()->SensorChannelNumber(), expected);
     const QStringList sent = records->take();
-    QCOMPARE(recordsOf(sent, "SensorChannelNumber").size(), 1);
-    QCOMPARE(recordsOf(sent, "ActivePageOnScreen").size(), 1);
-    QVERIFY(recordsOf(sent, "ActivePageOnScreen").at(0).endsWith(QString::number(expected)));
+    QCOMPARE(vgrtest::recordsOf(sent, "SensorChannelNumber").size(), 1);
+    QCOMPARE(vgrtest::recordsOf(sent, "ActivePageOnScreen").size(), 1);
+    QVERIFY(
+        vgrtest::recordsOf(sent, "ActivePageOnScreen").at(0).endsWith(QString::number(expected)));
 }
 
 void TstRuntimeScreensVgr100::pageFollowsTheChannel_data()
