@@ -588,6 +588,14 @@ void TstRuntimeScreens::previewFactorsAndGeometry()
         QRect(qRound(715 * 0.625), qRound(384 * 0.75), qRound(85 * 0.625), qRound(63 * 0.75)));
     QCOMPARE(child("transp_label_3")->font().pixelSize(), int(fontPixels * 0.625));
     QVERIFY(!vgrtest::saveScreenshot(&holder, "runtimescreens_preview").isEmpty());
+    // A page chosen in the preview is not remembered, and the information
+    // never hides there.
+    const int remembered = runtime->getCurrentPageIndex();
+    pages()->setCurrentIndex(remembered == 1 ? 2 : 1);
+    QCOMPARE(runtime->getCurrentPageIndex(), remembered);
+    QVERIFY(runtime->isSideInfoShown());
+    QVERIFY(!runtime->findChild<QTimer *>("sideInfoTimer")->isActive());
+    pages()->setCurrentIndex(remembered);
 
     runtime->setPreviewParent(stack);
     stack->insertWidget(1, runtime);
