@@ -14,6 +14,8 @@
 #include "screens/customlayout.h"
 #include "screens/diagnostics/calibration/snrcalibrationwidget.h"
 #include "screens/runtimescreens.h"
+#include "screens/runtimewidget.h"
+#include "screens/runtimewidgetes.h"
 #include "screens/screenresources.h"
 #include "screens/setup/brightnesssliderwrapper.h"
 #include "screens/setupscreens.h"
@@ -419,7 +421,8 @@ bool BaseScreen::eventFilter(QObject *obj, QEvent *event)
         return false;
     if (inactivityTimer->isActive())
         inactivityTimer->start();
-    if (qobject_cast<QPushButton *>(obj))
+    if (qobject_cast<QPushButton *>(obj) || qobject_cast<RuntimeWidget *>(obj)
+        || qobject_cast<RuntimeWidgetES *>(obj))
         emit buzzerTouchBeep();
     return false;
 }

@@ -132,7 +132,7 @@ void BrightnessSliderWrapper::pressTowards(int target)
 
 void BrightnessSliderWrapper::sliderValueChanged(int value)
 {
-    if (value != currentBrightness() || forceApply) {
+    if (!showingOutsideLevel && (value != currentBrightness() || forceApply)) {
         if (BaseScreen *screen = mainWindow())
             screen->setBrightness(value, alwaysVisible && clampToAlarmMinimum);
         forceApply = false;
@@ -222,8 +222,12 @@ void BrightnessSliderWrapper::noActivityTimout()
 
 void BrightnessSliderWrapper::showUpdatedSlider(int slider_value)
 {
-    if (parentWidget() && parentWidget()->isVisible())
+    if (parentWidget() && parentWidget()->isVisible()) {
+        // Shown, never applied or stored again.
+        showingOutsideLevel = true;
         slider->setValue(slider_value);
+        showingOutsideLevel = false;
+    }
 }
 
 BaseScreen *BrightnessSliderWrapper::mainWindow() const

@@ -82,6 +82,9 @@ private:
     bool standalone;
     bool forceApply = false;
     bool clampToAlarmMinimum = true;
+    // Set while the slider shows a level put into effect elsewhere, which
+    // need not be the stored one (an alarm level, a preview).
+    bool showingOutsideLevel = false;
 };
 
 #endif // BRIGHTNESSSLIDERWRAPPER_H

@@ -424,8 +424,15 @@ void TstBaseScreen::initializeRunsOnce()
     auto *setup = screen->findChild<SetupScreens *>();
     screen->initialize();
     screen->initialize();
-    QCOMPARE(runtime->initializeCount(), 1);
     QCOMPARE(setup->initializeCount(), 1);
+    // The runtime brightness slider follows the main window's brightness
+    // from then on, through one connection.
+    auto *slider = runtime->findChild<QSlider *>(QStringLiteral("brightness_slider"));
+    QVERIFY(slider);
+    QVERIFY(runtime->isVisible());
+    QSignalSpy moves(slider, &QSlider::valueChanged);
+    emit screen->brightnessChanged(slider->value() == 90 ? 91 : 90);
+    QCOMPARE(moves.size(), 1);
 }
 
 void TstBaseScreen::pressRestartsInactivityTimer_data()

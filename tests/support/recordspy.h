@@ -28,6 +28,17 @@ public:
     }
 };
 
+// The records among these that set the property.
+inline QStringList recordsOf(const QStringList &records, const QString &property)
+{
+    QStringList found;
+    for (const QString &record : records) {
+        if (record.contains(QLatin1Char(',') + property + QLatin1Char('=')))
+            found.append(record);
+    }
+    return found;
+}
+
 } // namespace vgrtest
 
 #endif // RECORDSPY_H

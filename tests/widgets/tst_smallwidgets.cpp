@@ -85,6 +85,7 @@ void TstSmallWidgets::cleanup()
 {
     setRuntimePreviewScaleX(1.0);
     setRuntimePreviewScaleY(1.0);
+    setRuntimePreviewScaleMin(1.0);
 }
 
 void TstSmallWidgets::sliderJumpsOutsideTheHandle_data()
@@ -199,7 +200,7 @@ void TstSmallWidgets::unitButtonKeepsDesignedPlace()
     if (sideInfoShown)
         runtimeScreens.showSideInfo();
     else
-        runtimeScreens.hideSideInfo();
+        QVERIFY(QMetaObject::invokeMethod(&runtimeScreens, "hideSideInfo"));
     setRuntimePreviewScaleX(previewX);
     setRuntimePreviewScaleY(previewY);
 

@@ -4,6 +4,7 @@
 #include "datamodel/remotedimmingsetup.h"
 #include "hardware/dimmingcontroller.h"
 #include "screens/basescreen.h"
+#include "screens/runtimescreens.h"
 #include "screens/setup/brightnesssliderwrapper.h"
 
 #include "vgrtestmain.h"
@@ -108,6 +109,10 @@ void TstBrightnessSliderWrapper::initTestCase()
     screen = vgrtest::showMainWindow(dimming);
     QVERIFY(screen);
     screen->initialize();
+    // The runtime screens' own slider follows every brightness change and
+    // maps it onto the presets while it is in view: kept out of view, so
+    // that only the wrappers under test act.
+    screen->getRuntimeScreens()->hide();
 }
 
 void TstBrightnessSliderWrapper::cleanupTestCase()

@@ -1,0 +1,3 @@
+#include "screens/transducerfrequencyselector.h"
+
+TransducerFrequencySelector::TransducerFrequencySelector(QObject *parent) : QObject(parent) { }
