@@ -4,6 +4,7 @@ namespace {
 
 double previewScaleX = 1.0;
 double previewScaleY = 1.0;
+double previewScaleMin = 1.0;
 
 } // namespace
 
@@ -17,6 +18,11 @@ double getRuntimePreviewScaleY()
     return previewScaleY;
 }
 
+double getRuntimePreviewScaleMin()
+{
+    return previewScaleMin;
+}
+
 void setRuntimePreviewScaleX(double scale)
 {
     previewScaleX = scale;
@@ -25,4 +31,9 @@ void setRuntimePreviewScaleX(double scale)
 void setRuntimePreviewScaleY(double scale)
 {
     previewScaleY = scale;
+}
+
+void setRuntimePreviewScaleMin(double scale)
+{
+    previewScaleMin = scale;
 }

@@ -10,7 +10,9 @@
 // scale factors by them. GUI thread only.
 double getRuntimePreviewScaleX();
 double getRuntimePreviewScaleY();
+double getRuntimePreviewScaleMin();
 void setRuntimePreviewScaleX(double scale);
 void setRuntimePreviewScaleY(double scale);
+void setRuntimePreviewScaleMin(double scale);
 
 #endif // RUNTIMEWIDGET_H

@@ -10,7 +10,8 @@
 
 // A short readout drawn as filled glyph outlines with a border round each
 // glyph, on a rounded box, so that it stays readable over the echogram.
-// Runs between "<i>" and "</i>" are drawn in italics. The box follows the
+// Runs between "<i>" and "</i>" are drawn in italics; a line break starts
+// a new line, the last one on the bottom edge. The box follows the
 // text shown; the widget's size follows a sizing text (such as "XXX.X"), so
 // the label keeps its size while the digits change.
 class OutlinedTextLabel : public QWidget
