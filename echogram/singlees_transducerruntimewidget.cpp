@@ -32,13 +32,18 @@
 #include <QApplication>
 #include <QDebug>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
 
 #include <cmath>
+
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 using ScaleOverlayStyle::truncToInt;
 
@@ -237,6 +242,9 @@ void SingleES_TransducerRuntimeWidget::setupRenderer()
     connect(&renderThread, &QThread::finished, marksWidget, &QObject::deleteLater);
     renderThread.setObjectName(QStringLiteral("Echogram render thread"));
     renderThread.start(QThread::LowPriority);
+    QMetaObject::invokeMethod(
+        renderer, [this] { renderThreadHandle = QThread::currentThreadId(); },
+        Qt::BlockingQueuedConnection);
 
     connect(renderer, &EchogramRenderer::renderedImage, this, &Self::renderedImageReady);
     connect(this, &Self::canvasWidthChanged, renderer, &EchogramRenderer::setCanvasWidth);
@@ -274,13 +282,13 @@ void SingleES_TransducerRuntimeWidget::requestFullRender(bool resetStartedCount)
 {
     if (!isVisible())
         return;
-    renderThread.setPriority(QThread::IdlePriority);
+    setRenderPriority(QThread::IdlePriority);
     renderTimer->start();
     ++fullRenderRequests;
     if (fullRenderRequests > burstRequestLimit) {
         renderTimer->stop();
         fullRenderRequests = 0;
-        renderThread.setPriority(QThread::LowPriority);
+        setRenderPriority(QThread::LowPriority);
     }
     renderer->requestFullImage(dataBuffer, resetStartedCount);
 }
@@ -288,7 +296,28 @@ void SingleES_TransducerRuntimeWidget::requestFullRender(bool resetStartedCount)
 void SingleES_TransducerRuntimeWidget::renderingTimerTimeout()
 {
     fullRenderRequests = 0;
-    renderThread.setPriority(QThread::LowPriority);
+    setRenderPriority(QThread::LowPriority);
+}
+
+void SingleES_TransducerRuntimeWidget::setRenderPriority(QThread::Priority priority)
+{
+    if (renderThread.priority() == priority)
+        return;
+    renderThread.setPriority(priority);
+#ifdef Q_OS_LINUX
+    // Qt puts an idle thread into the idle scheduling class and leaves it
+    // there when given another priority later, so the echogram would be
+    // drawn only when nothing else runs: the thread leaves that class here.
+    if (priority != QThread::IdlePriority && renderThreadHandle) {
+        const auto thread = reinterpret_cast<pthread_t>(renderThreadHandle);
+        int policy = SCHED_OTHER;
+        sched_param parameters {};
+        if (pthread_getschedparam(thread, &policy, &parameters) == 0 && policy == SCHED_IDLE) {
+            parameters.sched_priority = 0;
+            pthread_setschedparam(thread, SCHED_OTHER, &parameters);
+        }
+    }
+#endif
 }
 
 void SingleES_TransducerRuntimeWidget::renderedImageReady(QImage image)
@@ -632,8 +661,8 @@ void SingleES_TransducerRuntimeWidget::moveUnitButtonToInfoLabel()
         return;
     const double below = infoLabel->isVisible() ? infoFontSize * 2.5 + 35.0 : 35.0;
     const int x = infoLabel->x() - 10;
-    const int y
-        = truncToInt(infoLabel->y() + getRuntimePreviewScaleY() * below * CustomLayout::getScaleY());
+    const int y = truncToInt(
+        infoLabel->y() + getRuntimePreviewScaleY() * below * CustomLayout::getScaleY());
     screen->moveUnitButton(QPoint(x, y));
 }
 
@@ -655,8 +684,8 @@ void SingleES_TransducerRuntimeWidget::previewDepthRange(double newRange)
     QPainter painter(&picture);
     painter.drawImage(
         0, 0, displayedImage.scaled(w, rows, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    painter.fillRect(
-        0, rows, w, truncToInt(h * (1.0f - 1.0f / ratio)), colorScales->inactiveColor(colorScaleIndex));
+    painter.fillRect(0, rows, w, truncToInt(h * (1.0f - 1.0f / ratio)),
+        colorScales->inactiveColor(colorScaleIndex));
     painter.end();
     displayedImage = picture;
 }
@@ -764,8 +793,7 @@ void SingleES_TransducerRuntimeWidget::showEvent(QShowEvent *event)
     if (ownsUnitButton)
         moveUnitButtonToInfoLabel();
     // The old picture, stretched, until the new one arrives.
-    displayedImage
-        = displayedImage.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    displayedImage = displayedImage.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 void SingleES_TransducerRuntimeWidget::mousePressEvent(QMouseEvent *event)

@@ -97,6 +97,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     void requestFullRender(bool resetStartedCount);
+    void setRenderPriority(QThread::Priority priority);
     void depthValidityChanged(bool valid);
     void updateInfoLine();
     void updateLabelFonts();
@@ -139,6 +140,7 @@ protected:
     OutlinedTextLabel *valueLabel = nullptr;
     OutlinedTextLabel *infoLabel = nullptr;
     QThread renderThread;
+    Qt::HANDLE renderThreadHandle = nullptr;
     EchogramRenderer *renderer = nullptr;
     QTimer *renderTimer = nullptr;
     int fullRenderRequests = 0;

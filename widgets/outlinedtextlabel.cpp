@@ -59,6 +59,7 @@ OutlinedTextLabel::OutlinedTextLabel(QWidget *parent) : QWidget(parent)
 void OutlinedTextLabel::setText(const QString &text)
 {
     m_text = text;
+    m_pathHeight = -1;
     m_text.remove(italicStart).remove(italicEnd);
 
     m_pieces.clear();
@@ -109,6 +110,7 @@ void OutlinedTextLabel::setBackgroundColor(const QColor &color)
 void OutlinedTextLabel::setTextFont(const QFont &font)
 {
     m_font = font;
+    m_pathHeight = -1;
     update();
 }
 
@@ -117,8 +119,8 @@ void OutlinedTextLabel::setSizingText(const QString &text)
     if (!text.isEmpty())
         m_sizingText = text;
     const QMargins margins = contentsMargins();
-    const QPainterPath path = textPath(
-        { m_sizingText }, { true }, m_font, margins.left(), height() - margins.bottom());
+    const QPainterPath path
+        = textPath({ m_sizingText }, { true }, m_font, margins.left(), height() - margins.bottom());
     const QRectF bounds = path.controlPointRect();
     const int width = qRound(bounds.width());
     const int height = qRound(bounds.height());
@@ -144,8 +146,14 @@ void OutlinedTextLabel::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
 
     const QMargins margins = contentsMargins();
-    const QPainterPath path
-        = textPath(m_pieces, m_italic, m_font, margins.left(), height() - margins.bottom());
+    // The glyph outlines are built again only when the text, the font or
+    // the height changed: a readout over the echogram is repainted with
+    // every echo line.
+    if (m_pathHeight != height()) {
+        m_path = textPath(m_pieces, m_italic, m_font, margins.left(), height() - margins.bottom());
+        m_pathHeight = height();
+    }
+    const QPainterPath &path = m_path;
 
     const QRect text = path.controlPointRect().toRect();
     QPainterPath box;

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPainterPath>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -57,6 +58,10 @@ private:
     int m_sizingWidth = -1;
     int m_sizingHeight = -1;
     QString m_sizingText;
+    // The outlines of the text at the height they were built for; -1 when
+    // they are to be built again.
+    QPainterPath m_path;
+    int m_pathHeight = -1;
 };
 
 #endif // OUTLINEDTEXTLABEL_H

@@ -1,4 +1,6 @@
 #include "datamodel/esdataclass.h"
+#include "datamodel/eslocalsetup.h"
+#include "datamodel/esruntimescreensetup.h"
 #include "datamodel/essetup.h"
 #include "datamodel/essetupsetup.h"
 #include "datamodel/estransducerselectsetup.h"
@@ -87,15 +89,25 @@ class BenchSingleEsTransducerRuntimeWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void liveFeedCpuShare_data();
     void liveFeedCpuShare();
     void paintEvent();
 };
+
+void BenchSingleEsTransducerRuntimeWidget::liveFeedCpuShare_data()
+{
+    QTest::addColumn<int>("showMarks");
+    QTest::newRow("mark lines shown") << 1;
+    QTest::newRow("no marks") << 0;
+}
 
 // 75 lines a second on each of two channels for 10 s, as the junction box
 // sends them at its fastest, into two shown echograms.
 void BenchSingleEsTransducerRuntimeWidget::liveFeedCpuShare()
 {
+    QFETCH(int, showMarks);
     Page page;
+    ESDataClass::instance()->getLocalSetup()->RuntimeScreenSetupA()->setShowMarks(showMarks);
     QVERIFY(QTest::qWaitForWindowExposed(&page.page));
     QTest::qWait(500);
 
@@ -152,7 +164,8 @@ void BenchSingleEsTransducerRuntimeWidget::paintEvent()
     for (int n = 0; n < 600; ++n)
         page.feed(0, n);
     QTest::qWait(500);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         page.upper->repaint();
     }
 }

@@ -32,6 +32,11 @@
 #include <cmath>
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace {
 
 const QRgb invalidOrange = qRgb(255, 158, 0);
@@ -144,8 +149,8 @@ public:
     using SingleES_TransducerRuntimeWidget::ownsUnitButton;
     using SingleES_TransducerRuntimeWidget::pixelOffset;
     using SingleES_TransducerRuntimeWidget::rangeName;
-    using SingleES_TransducerRuntimeWidget::renderThread;
     using SingleES_TransducerRuntimeWidget::renderer;
+    using SingleES_TransducerRuntimeWidget::renderThread;
     using SingleES_TransducerRuntimeWidget::renderTimer;
     using SingleES_TransducerRuntimeWidget::timeMarks;
     using SingleES_TransducerRuntimeWidget::timeMarksShown;
@@ -171,6 +176,29 @@ public:
 
     int pictures = 0;
 };
+
+// The scheduling class the object's thread runs in; -1 where there is none.
+int schedulingPolicy(QObject *inThread)
+{
+    int policy = -1;
+#ifdef Q_OS_LINUX
+    sched_param parameters {};
+    QMetaObject::invokeMethod(
+        inThread, [&] { pthread_getschedparam(pthread_self(), &policy, &parameters); },
+        Qt::BlockingQueuedConnection);
+#else
+    Q_UNUSED(inThread)
+#endif
+    return policy;
+}
+
+#ifdef Q_OS_LINUX
+const int lowPolicy = SCHED_OTHER;
+const int idlePolicy = SCHED_IDLE;
+#else
+const int lowPolicy = -1;
+const int idlePolicy = -1;
+#endif
 
 // Pixels of exactly that colour in the grabbed widget.
 int pixelsOf(QWidget *widget, QRgb colour)
@@ -305,9 +333,12 @@ void TstSingleEsTransducerRuntimeWidget::depthReference_data()
     QTest::addColumn<int>("alarmOffset");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("depthText");
-    QTest::newRow("below surface") << 1 << 5.0 << 1.0 << 4.0 << 40 << 5 << "DBS" << "16.0";
-    QTest::newRow("below keel") << 2 << 5.0 << 1.5 << -1.5 << -15 << 0 << "DBK" << "10.5";
-    QTest::newRow("below transducer") << 0 << 5.0 << 1.5 << 0.0 << 0 << 1 << "DBT" << "12.0";
+    QTest::newRow("below surface") << 1 << 5.0 << 1.0 << 4.0 << 40 << 5 << "DBS"
+                                   << "16.0";
+    QTest::newRow("below keel") << 2 << 5.0 << 1.5 << -1.5 << -15 << 0 << "DBK"
+                                << "10.5";
+    QTest::newRow("below transducer") << 0 << 5.0 << 1.5 << 0.0 << 0 << 1 << "DBT"
+                                      << "12.0";
 }
 
 void TstSingleEsTransducerRuntimeWidget::depthReference()
@@ -443,8 +474,8 @@ void TstSingleEsTransducerRuntimeWidget::timeRange()
     QCOMPARE(widget->timeScaleInMinutes, minutes);
     QCOMPARE(widget->timeMarks->timeScaleInMinutes(), double(minutes));
     QCOMPARE(widget->rangeName, store);
-    QCOMPARE(widget->dataBuffer,
-        ESDataClass::instance()->getTransducersBuffer()->dataBuffer(0, store));
+    QCOMPARE(
+        widget->dataBuffer, ESDataClass::instance()->getTransducersBuffer()->dataBuffer(0, store));
     QCOMPARE(changes.isEmpty(), picSpeed < 0);
     if (!changes.isEmpty())
         QCOMPARE(changes.last().first().toInt(), minutes);
@@ -480,16 +511,20 @@ void TstSingleEsTransducerRuntimeWidget::fourthFullRenderReturnsToLowPriority()
         QCOMPARE(widget->renderThread.priority(), QThread::IdlePriority);
         QVERIFY(widget->renderTimer->isActive());
     }
+    QCOMPARE(schedulingPolicy(widget->renderer), idlePolicy);
     widget->slotColorChanged(QStringLiteral("Brown"));
     QCOMPARE(widget->fullRenderRequests, 0);
     QCOMPARE(widget->renderThread.priority(), QThread::LowPriority);
     QVERIFY(!widget->renderTimer->isActive());
+    // The system's scheduler follows, not only the thread's own record.
+    QCOMPARE(schedulingPolicy(widget->renderer), lowPolicy);
 
     // A burst that stops: the expired timer ends it.
     widget->slotColorChanged(QStringLiteral("Brown"));
     QCOMPARE(widget->renderThread.priority(), QThread::IdlePriority);
     QTRY_COMPARE(widget->renderThread.priority(), QThread::LowPriority);
     QCOMPARE(widget->fullRenderRequests, 0);
+    QCOMPARE(schedulingPolicy(widget->renderer), lowPolicy);
 }
 
 void TstSingleEsTransducerRuntimeWidget::newLineReachesOnlyWidgetsOfItsRange_data()
@@ -554,18 +589,18 @@ void TstSingleEsTransducerRuntimeWidget::previewOnScreen_data()
     // inactive colour.
     QTest::addColumn<QPoint>("source");
     const QPoint inactive(-1, -1);
-    QTest::newRow("deeper range, old picture on top") << "range 100" << QPoint(300, 100)
-                                                      << QPoint(300, 200);
+    QTest::newRow("deeper range, old picture on top")
+        << "range 100" << QPoint(300, 100) << QPoint(300, 200);
     QTest::newRow("deeper range, nothing below") << "range 100" << QPoint(300, 400) << inactive;
-    QTest::newRow("shallower range, top stretched") << "range 20" << QPoint(300, 250)
-                                                    << QPoint(300, 100);
-    QTest::newRow("longer time, old picture right") << "30 min" << QPoint(500, 250)
-                                                    << QPoint(300, 250);
+    QTest::newRow("shallower range, top stretched")
+        << "range 20" << QPoint(300, 250) << QPoint(300, 100);
+    QTest::newRow("longer time, old picture right")
+        << "30 min" << QPoint(500, 250) << QPoint(300, 250);
     QTest::newRow("longer time, nothing left") << "30 min" << QPoint(100, 250) << inactive;
-    QTest::newRow("shorter time, right part stretched") << "5 min" << QPoint(100, 250)
-                                                        << QPoint(350, 250);
-    QTest::newRow("surface reference, picture down") << "surface" << QPoint(300, 240)
-                                                     << QPoint(300, 200);
+    QTest::newRow("shorter time, right part stretched")
+        << "5 min" << QPoint(100, 250) << QPoint(350, 250);
+    QTest::newRow("surface reference, picture down")
+        << "surface" << QPoint(300, 240) << QPoint(300, 200);
     QTest::newRow("surface reference, band on top") << "surface" << QPoint(300, 10) << inactive;
 }
 
@@ -848,7 +883,8 @@ void TstSingleEsTransducerRuntimeWidget::runtimePageScreenshot()
     for (int y = 220 + alarmRow - 2; y <= 220 + alarmRow + 6; ++y)
         lowerLine = lowerLine || picture.pixel(400, y) == qRgb(255, 0, 0);
     QVERIFY(lowerLine);
-    QVERIFY(!vgrtest::saveScreenshot(&runtimePage, QStringLiteral("runtime_echogram_page")).isEmpty());
+    QVERIFY(
+        !vgrtest::saveScreenshot(&runtimePage, QStringLiteral("runtime_echogram_page")).isEmpty());
 }
 
 VGR_TEST_MAIN(TstSingleEsTransducerRuntimeWidget)
