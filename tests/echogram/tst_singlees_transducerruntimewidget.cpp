@@ -21,6 +21,7 @@
 #include "presentation/registry/esdatainfoclass.h"
 #include "screens/basescreen.h"
 #include "widgets/outlinedtextlabel.h"
+#include "widgets/themecolorsingleton.h"
 
 #include "echolinefixture.h"
 #include "vgrtestmain.h"
@@ -237,6 +238,7 @@ private slots:
     void previewOnScreen();
     void alarmLine_data();
     void alarmLine();
+    void themeColour();
     void echoColour_data();
     void echoColour();
     void fontSize_data();
@@ -669,6 +671,31 @@ void TstSingleEsTransducerRuntimeWidget::alarmLine()
     QCOMPARE(picture.pixel(300, row) == qRgb(255, 0, 0), shown);
 }
 
+void TstSingleEsTransducerRuntimeWidget::themeColour()
+{
+    auto widget = shownWidget();
+    QVERIFY(widget);
+    sendDepth(1, 12.0, true);
+    QVERIFY(QMetaObject::invokeMethod(widget.get(), "renderingTimerTimeout"));
+    ThemeColorSingleton::instance()->setColorTheme(Bright_Yellow);
+    const QRgb yellow = qRgb(215, 190, 0);
+    QCOMPARE(widget->property("ThemeColor").toString(), QStringLiteral("Bright_Yellow"));
+    QVERIFY(pixelsOf(widget->valueLabel, yellow) > 20);
+    QCOMPARE(widget->fullRenderRequests, 1);
+    // The depth scale's ticks take the colour too.
+    const QImage picture = widget->grab().toImage();
+    int ticks = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        ticks += picture.pixel(picture.width() - 2, y) == yellow;
+    QVERIFY(ticks > 0);
+
+    // An invalid depth stays orange through a theme change.
+    sendDepth(1, 12.0, false);
+    ThemeColorSingleton::instance()->setColorTheme(Green);
+    QVERIFY(pixelsOf(widget->valueLabel, invalidOrange) > 20);
+    QCOMPARE(pixelsOf(widget->valueLabel, qRgb(82, 225, 96)), 0);
+}
+
 void TstSingleEsTransducerRuntimeWidget::echoColour_data()
 {
     QTest::addColumn<QString>("colour");
@@ -835,6 +862,7 @@ void TstSingleEsTransducerRuntimeWidget::runtimePageScreenshot()
     QVERIFY(QTest::qWaitForWindowExposed(&runtimePage));
     QVERIFY(!upper->timeMarksShown);
     QVERIFY(lower->timeMarksShown);
+    QCOMPARE(lower->lineWidth(), 4);
 
     for (int n : { 1, 2 }) {
         writeSetting(transducer(n), "Draft", 0.0);
