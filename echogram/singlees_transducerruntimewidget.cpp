@@ -56,8 +56,8 @@ constexpr int renderBurstMs = 500;
 constexpr int burstRequestLimit = 3;
 constexpr unsigned long renderThreadStopMs = 5000;
 
-// The least the time scale, the marks and the canvas are built with before
-// the settings arrive.
+// What the time scale, the depth scale and the marks start with, before the
+// settings arrive.
 constexpr int initialTimeScaleMinutes = 10;
 constexpr double initialDepthRange = 500.0;
 constexpr int marksTimeScaleSeconds = 600;
