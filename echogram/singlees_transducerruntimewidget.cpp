@@ -156,9 +156,16 @@ SingleES_TransducerRuntimeWidget::SingleES_TransducerRuntimeWidget(
 
 SingleES_TransducerRuntimeWidget::~SingleES_TransducerRuntimeWidget()
 {
-    // The renderer and the marks go with the thread's finished().
+    // The renderer and the marks go with the thread's finished(). A thread
+    // left in the idle class may get no processor on a busy unit; and one
+    // destroyed while it runs ends the whole program, so after the 5 s the
+    // wait goes on.
     renderThread.quit();
-    renderThread.wait(renderThreadStopMs);
+    setRenderPriority(QThread::LowPriority);
+    if (!renderThread.wait(renderThreadStopMs)) {
+        qWarning() << "SingleES_TransducerRuntimeWidget: render thread still running after 5 s";
+        renderThread.wait();
+    }
     delete timeMarks;
     delete depthMarks;
 }
