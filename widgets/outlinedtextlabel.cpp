@@ -1,5 +1,6 @@
 #include "widgets/outlinedtextlabel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -12,6 +13,42 @@ const QString italicEnd = QStringLiteral("</i>");
 // Gap between the glyphs and the edge of their box.
 constexpr int boxPadding = 6;
 
+// The pieces as one path, from x = left. A line break starts a new line at
+// left; the last line sits on the baseline, each earlier one a line spacing
+// higher. Within a line each piece starts at the right edge of the glyphs
+// before it (trailing blanks have no outline and so take no room).
+QPainterPath textPath(
+    const QStringList &pieces, const QList<bool> &italic, QFont font, qreal left, qreal baseline)
+{
+    int lines = 1;
+    for (const QString &piece : pieces)
+        lines += piece.count(QLatin1Char('\n'));
+    const qreal spacing = QFontMetricsF(font).lineSpacing();
+    QPainterPath path;
+    QPainterPath line;
+    qreal x = left;
+    int lineIndex = 0;
+    for (int index = 0; index < pieces.size(); ++index) {
+        font.setItalic(italic.at(index));
+        const QStringList runs = pieces.at(index).split(QLatin1Char('\n'));
+        for (int run = 0; run < runs.size(); ++run) {
+            if (run > 0) {
+                path.addPath(line);
+                line = QPainterPath();
+                x = left;
+                ++lineIndex;
+            }
+            line.addText(x, baseline - (lines - 1 - lineIndex) * spacing, font, runs.at(run));
+            if (!line.isEmpty()) {
+                const QRectF bounds = line.controlPointRect();
+                x = int(bounds.x() + bounds.width());
+            }
+        }
+    }
+    path.addPath(line);
+    return path;
+}
+
 } // namespace
 
 OutlinedTextLabel::OutlinedTextLabel(QWidget *parent) : QWidget(parent)
@@ -22,6 +59,7 @@ OutlinedTextLabel::OutlinedTextLabel(QWidget *parent) : QWidget(parent)
 void OutlinedTextLabel::setText(const QString &text)
 {
     m_text = text;
+    m_pathHeight = -1;
     m_text.remove(italicStart).remove(italicEnd);
 
     m_pieces.clear();
@@ -72,6 +110,7 @@ void OutlinedTextLabel::setBackgroundColor(const QColor &color)
 void OutlinedTextLabel::setTextFont(const QFont &font)
 {
     m_font = font;
+    m_pathHeight = -1;
     update();
 }
 
@@ -80,10 +119,8 @@ void OutlinedTextLabel::setSizingText(const QString &text)
     if (!text.isEmpty())
         m_sizingText = text;
     const QMargins margins = contentsMargins();
-    QFont italic = m_font;
-    italic.setItalic(true);
-    QPainterPath path;
-    path.addText(margins.left(), height() - margins.bottom(), italic, m_sizingText);
+    const QPainterPath path
+        = textPath({ m_sizingText }, { true }, m_font, margins.left(), height() - margins.bottom());
     const QRectF bounds = path.controlPointRect();
     const int width = qRound(bounds.width());
     const int height = qRound(bounds.height());
@@ -109,19 +146,14 @@ void OutlinedTextLabel::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
 
     const QMargins margins = contentsMargins();
-    qreal x = margins.left();
-    const qreal baseline = height() - margins.bottom();
-    QFont font = m_font;
-    QPainterPath path;
-    for (int index = 0; index < m_pieces.size(); ++index) {
-        font.setItalic(m_italic.at(index));
-        path.addText(x, baseline, font, m_pieces.at(index));
-        // Trailing blanks have no outline and so take no room.
-        if (!path.isEmpty()) {
-            const QRectF bounds = path.controlPointRect();
-            x = int(bounds.x() + bounds.width());
-        }
+    // The glyph outlines are built again only when the text, the font or
+    // the height changed: a readout over the echogram is repainted with
+    // every echo line.
+    if (m_pathHeight != height()) {
+        m_path = textPath(m_pieces, m_italic, m_font, margins.left(), height() - margins.bottom());
+        m_pathHeight = height();
     }
+    const QPainterPath &path = m_path;
 
     const QRect text = path.controlPointRect().toRect();
     QPainterPath box;

@@ -4,13 +4,15 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPainterPath>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 // A short readout drawn as filled glyph outlines with a border round each
 // glyph, on a rounded box, so that it stays readable over the echogram.
-// Runs between "<i>" and "</i>" are drawn in italics. The box follows the
+// Runs between "<i>" and "</i>" are drawn in italics; a line break starts
+// a new line, the last one on the bottom edge. The box follows the
 // text shown; the widget's size follows a sizing text (such as "XXX.X"), so
 // the label keeps its size while the digits change.
 class OutlinedTextLabel : public QWidget
@@ -56,6 +58,10 @@ private:
     int m_sizingWidth = -1;
     int m_sizingHeight = -1;
     QString m_sizingText;
+    // The outlines of the text at the height they were built for; -1 when
+    // they are to be built again.
+    QPainterPath m_path;
+    int m_pathHeight = -1;
 };
 
 #endif // OUTLINEDTEXTLABEL_H

@@ -94,6 +94,7 @@ private slots:
     void boxFollowsTheText();
     void outlineWidthZeroDrawsInTextColour();
     void italicRuns();
+    void lineBreakStartsANewLine();
     void depthPicture();
 };
 
@@ -243,6 +244,29 @@ void TstOutlinedTextLabel::italicRuns()
     OutlinedTextLabel open;
     prepare(open, "12.5<i>m");
     QCOMPARE(open.grab().toImage(), slantedImage);
+}
+
+void TstOutlinedTextLabel::lineBreakStartsANewLine()
+{
+    OutlinedTextLabel oneLine;
+    prepare(oneLine, "DBT");
+    OutlinedTextLabel twoLines;
+    prepare(twoLines, "DBT\n(P)");
+    const QRect first = boundsOf(oneLine.grab().toImage(), isGlyph);
+    const QRect both = boundsOf(twoLines.grab().toImage(), isGlyph);
+    // The last line stands on the baseline; the first is a line higher, at
+    // the same left edge.
+    QVERIFY(qAbs(both.bottom() - (120 - 5)) <= 12);
+    QVERIFY(both.height() > first.height() * 2 - 10);
+    QCOMPARE(both.left(), first.left());
+    QVERIFY(qAbs(both.width() - first.width()) <= 2);
+
+    OutlinedTextLabel sized;
+    sized.setTextFont(bigFont());
+    sized.setSizingText("DBT");
+    const int oneHeight = sized.sizeHint().height();
+    sized.setSizingText("DBT\n(P)");
+    QVERIFY(sized.sizeHint().height() > oneHeight * 2 - 20);
 }
 
 void TstOutlinedTextLabel::depthPicture()
