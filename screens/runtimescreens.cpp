@@ -28,3 +28,19 @@ void RuntimeScreens::hideSideInfo()
 {
     sideInfoShown = false;
 }
+
+int RuntimeScreens::getCurrentPageIndex() const
+{
+    return pagesStack->currentIndex();
+}
+
+void RuntimeScreens::navigateRightManually()
+{
+    pagesStack->setCurrentIndex((pagesStack->currentIndex() + 1) % pagesStack->count());
+}
+
+void RuntimeScreens::navigateLeftManually()
+{
+    const int count = pagesStack->count();
+    pagesStack->setCurrentIndex((pagesStack->currentIndex() + count - 1) % count);
+}

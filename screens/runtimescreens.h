@@ -25,6 +25,11 @@ public:
     QStackedWidget *getSystemsStack() const { return systemsStack; }
     bool isInRuntimeSetupPreview() const { return false; }
     void switchToPageC() { }
+    // 0, 1 or 2 for the page "A", "B" or "C" shown.
+    int getCurrentPageIndex() const;
+    // Steps to the next or the previous page, round the three.
+    void navigateRightManually();
+    void navigateLeftManually();
 
 public slots:
     void showSideInfo();
