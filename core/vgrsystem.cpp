@@ -177,6 +177,16 @@ int stepOfValue(const QString &value)
     return 0;
 }
 
+// The trigger setting's value for the texts "0" and "1"; -1 for any other.
+int triggerOfValue(const QString &value, int forZero, int forOne)
+{
+    if (value == QLatin1String("0"))
+        return forZero;
+    if (value == QLatin1String("1"))
+        return forOne;
+    return -1;
+}
+
 } // namespace
 
 VgrSystem::VgrSystem(QObject *parent) : CentralBaseClass(parent) { }
@@ -476,16 +486,9 @@ void VgrSystem::epvCommandReceived(int command_id, QString value)
     case 2004:
         stepRange(value);
         break;
-    case 2005: {
-        ESTestScreenSetup *testScreen = setup()->TestScreenSetup();
-        if (value == QLatin1String("0"))
-            testScreen->setChangePicSpeedOnScreen(0);
-        else if (value == QLatin1String("1"))
-            testScreen->setChangePicSpeedOnScreen(1);
-        else
-            testScreen->setChangePicSpeedOnScreen(-1);
+    case 2005:
+        setup()->TestScreenSetup()->setChangePicSpeedOnScreen(triggerOfValue(value, 0, 1));
         break;
-    }
     case 2006: {
         ESOptionsSetup *options = optionsSetup();
         if (value == QLatin1String("1"))
@@ -495,16 +498,9 @@ void VgrSystem::epvCommandReceived(int command_id, QString value)
         options->serializeCurrentValue(QStringLiteral("AutoFunctions"));
         break;
     }
-    case 2007: {
-        ESTestScreenSetup *testScreen = setup()->TestScreenSetup();
-        if (value == QLatin1String("0"))
-            testScreen->setChangePageOnScreen(1);
-        else if (value == QLatin1String("1"))
-            testScreen->setChangePageOnScreen(2);
-        else
-            testScreen->setChangePageOnScreen(-1);
+    case 2007:
+        setup()->TestScreenSetup()->setChangePageOnScreen(triggerOfValue(value, 1, 2));
         break;
-    }
     default:
         break;
     }

@@ -7,6 +7,7 @@
 #include "datamodel/esalertsetup.h"
 #include "datamodel/escx40setup.h"
 #include "datamodel/esdataclass.h"
+#include "datamodel/eshistorysetup.h"
 #include "datamodel/eslocalsetup.h"
 #include "datamodel/esoptionssetup.h"
 #include "datamodel/esruntimescreensetup.h"
@@ -15,6 +16,7 @@
 #include "datamodel/estestscreensetup.h"
 #include "datamodel/estransducerselectsetup.h"
 #include "datamodel/estransducersetup.h"
+#include "datamodel/markclass.h"
 #include "datamodel/serializablealertinfo.h"
 #include "datamodel/serializationcontroller.h"
 #include "datamodel/signalemitter.h"
@@ -23,8 +25,10 @@
 #include "echogram/multiplees_transducersbuffer.h"
 #include "echogram/printableechogramwidgetcontainer.h"
 #include "logcapture.h"
+#include "logging/history/historylogger.h"
 #include "logging/history/historyloggercontainer.h"
 #include "logging/storage/esfilelogging.h"
+#include "logging/storage/pdffilelogger.h"
 #include "network/binaryinputbuffer.h"
 #include "network/binarytransmissioncontroller.h"
 #include "network/udp61162450controller.h"
@@ -168,6 +172,7 @@ private slots:
     void loggingToDisk();
     void imagesReachTheEchoStore();
     void depthUnitRedrawsRanges();
+    void historyLoggersFollowTheJunctionBox();
 
     void partNumber_data();
     void partNumber();
@@ -390,6 +395,52 @@ void TstVgrSystem::depthUnitRedrawsRanges()
     QCOMPARE(second.at(0).at(0).toInt(), 12);
     QCOMPARE(transducer(1)->Range(), 7);
     QCOMPARE(transducer(2)->Range(), 12);
+}
+
+void TstVgrSystem::historyLoggersFollowTheJunctionBox()
+{
+    HistoryLoggerContainer *loggers = system->historyLoggerContainer();
+    ESHistorySetup *history = setup()->HistorySetup();
+    SerializationController *serialization = SerializationController::instance();
+    emit serialization->aboutToDeserializeCompleteSetup();
+    QVERIFY(loggers->isFileDownloadDisabled());
+    // While a complete setup is read, announced files are noted only.
+    history->setNewFileReadyCounterCh1(7);
+    history->setNewFileReadyCounterCh2(9);
+    QCOMPARE(loggers->announcedFileIds(), QList<int>({ 7, 9 }));
+    emit serialization->finishedDeserializingCompleteSetup(false);
+    QVERIFY(!loggers->isFileDownloadDisabled());
+    QVERIFY(!loggers->downloadScheduleTimer()->isActive());
+    emit serialization->finishedDeserializingCompleteSetup(true);
+    QVERIFY(loggers->downloadScheduleTimer()->isActive());
+    loggers->downloadScheduleTimer()->stop();
+
+    // Marks reach every logger once; only a recording logger keeps them in
+    // its history.
+    const auto mark = [] {
+        emit ESDataClass::instance()->getMarkObject()->markReceived(
+            -1, "Manual", QDateTime::currentDateTimeUtc(), "12.0");
+    };
+    const auto points = [loggers] {
+        return QList<int> { loggers->historyLogger(0)->historyPointCount(),
+            loggers->historyLogger(1)->historyPointCount() };
+    };
+    history->setRecording(1);
+    const QList<int> before = points();
+    mark();
+    QCOMPARE(points(), before);
+    history->setRecording(0);
+    mark();
+    QCOMPARE(points(), QList<int>({ before.at(0) + 1, before.at(1) + 1 }));
+    history->setRecording(1);
+    QCOMPARE(
+        vgrtest::connectionCount(ESDataClass::instance()->getTransducersBuffer(),
+            SIGNAL(logHistoryData(QString, int)), loggers, SLOT(logHistoryDataSlot(QString, int))),
+        1);
+    QCOMPARE(vgrtest::connectionCount(system->printableEchogramContainer(),
+                 SIGNAL(fileForLogging(QString)), system->fileLogging()->pdfFileLogger(),
+                 SLOT(logFile(QString))),
+        1);
 }
 
 void TstVgrSystem::partNumber_data()
