@@ -110,6 +110,8 @@ CentralBaseClass::~CentralBaseClass()
     nmeaController = nullptr;
     delete baseScreen;
     baseScreen = nullptr;
+    delete networkSelectWidget;
+    networkSelectWidget = nullptr;
 }
 
 void CentralBaseClass::startWatchdog()

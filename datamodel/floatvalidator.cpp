@@ -78,16 +78,17 @@ float FloatValidator::maximum() const
     return highest;
 }
 
+// Converted afresh rather than scaled by the ratio of the limits: a scaled
+// limit may land a rounding step away, refusing the limit itself when typed.
 void FloatValidator::setMinimum(float minimum)
 {
-    displayLowest = lowest != 0.0f ? displayLowest * (minimum / lowest) : toDisplayUnit(minimum);
+    displayLowest = toDisplayUnit(minimum);
     lowest = minimum;
 }
 
 void FloatValidator::setMaximum(float maximum)
 {
-    displayHighest
-        = highest != 0.0f ? displayHighest * (maximum / highest) : toDisplayUnit(maximum);
+    displayHighest = toDisplayUnit(maximum);
     highest = maximum;
 }
 

@@ -22,7 +22,7 @@ public:
 
     float minimum() const;
     float maximum() const;
-    // Change a limit and scale its display limit alike.
+    // Change a limit and its display limit alike.
     void setMinimum(float minimum);
     void setMaximum(float maximum);
 

@@ -37,6 +37,11 @@ public:
     enum { StateNormal = 5 };
 
     SerializableAlertInfo(QObject *parent, const QString &name);
+
+    // The counters as the buzzer's alert scan saw them last, so that each
+    // revision and escalation of a warning sounds once; not sent or saved.
+    int lastSeenEscalationCounter = 0;
+    int lastSeenRevisionCounter = 0;
 };
 
 #endif // SERIALIZABLEALERTINFO_H

@@ -27,7 +27,7 @@ bool Hardware::init(const QString &networkInterfaceName)
     nmeaPorts = new NmeaPorts(this);
     gpio = createGpio();
     adcTable = new AdcChannelTable;
-    storage = new ESStorageDeviceController(this);
+    storage = createStorage();
 
     const bool dimmingOk = dimming->init();
     const bool ethernetOk = ethernet->init();
@@ -48,6 +48,11 @@ bool Hardware::init(const QString &networkInterfaceName)
 GpioContainer *Hardware::createGpio()
 {
     return new GpioContainer(this);
+}
+
+ESStorageDeviceController *Hardware::createStorage()
+{
+    return new ESStorageDeviceController(this);
 }
 
 SerialReader *Hardware::nmeaPort1() const

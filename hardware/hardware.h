@@ -41,6 +41,8 @@ public:
 protected:
     // The GPIO container that init creates; a test puts a recording one in.
     virtual GpioContainer *createGpio();
+    // The storage devices that init creates; a test puts temporary ones in.
+    virtual ESStorageDeviceController *createStorage();
 
 private:
     DimmingController *dimming = nullptr;

@@ -601,6 +601,14 @@ void BaseScreen::standbyButtonReleased()
     emit systemWakeUpSignal();
 }
 
+void BaseScreen::navigateRuntimeScreen(QString value)
+{
+    if (value == QLatin1String("EPV_TRANS_RIGHT"))
+        ui->runtime_screens->navigateRightManually();
+    else if (value == QLatin1String("EPV_TRANS_LEFT"))
+        ui->runtime_screens->navigateLeftManually();
+}
+
 // Stand-in: the navigation and title-bar bodies below come with their issues;
 // until then they keep what they are given and change nothing on the screen.
 
@@ -617,11 +625,6 @@ void BaseScreen::setConfigButtonDelegated(bool delegated)
 void BaseScreen::repaintClockLabel() { }
 
 void BaseScreen::unitChanged(QString value)
-{
-    Q_UNUSED(value)
-}
-
-void BaseScreen::navigateRuntimeScreen(QString value)
 {
     Q_UNUSED(value)
 }

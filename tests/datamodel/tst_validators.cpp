@@ -187,6 +187,15 @@ void TstValidators::changedRealLimitScalesItsDisplayLimit()
     FloatValidator unconverted(0.0f, 100.0f, realMessage);
     unconverted.setMinimum(3.0f);
     QCOMPARE(unconverted.displayMinimum(), 3.0f);
+
+    // A limit changed twice is still accepted when typed (25 * (15 / 25) is
+    // one rounding step above 15 in single precision).
+    FloatValidator deep(120.0f, 6000.0f, realMessage, 0.0f);
+    deep.setMinimum(25.0f);
+    deep.setMinimum(15.0f);
+    QCOMPARE(deep.displayMinimum(), 15.0f);
+    QVERIFY(deep.validate("15"));
+    QVERIFY(!deep.validate("14.99"));
 }
 
 void TstValidators::ipAddresses_data()
