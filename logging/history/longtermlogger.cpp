@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QThreadPool>
 
 namespace {
@@ -45,15 +46,17 @@ LongTermLogger::LongTermLogger(int channel, bool loggingPossible, const QString 
 bool LongTermLogger::writeHistoryFile(
     const QString &path, const HistoryFileHeader &header, const QList<BasicHistoryPoint> &points)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Replaced in one step: a file cut short by a power loss or a kill would
+    // be offered for download and read back as a history.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "Can't open file for writing!";
         return false;
     }
     QDataStream out(&file);
     historystream::setFormat(out);
     out << header << points;
-    if (out.status() != QDataStream::Ok || !file.flush()) {
+    if (out.status() != QDataStream::Ok || !file.commit()) {
         qDebug().noquote() << "History file not completely written: " + path;
         return false;
     }
