@@ -5,6 +5,7 @@
 #include "datamodel/esruntimescreensetup.h"
 #include "datamodel/essetup.h"
 #include "datamodel/snrcalibrationsetup.h"
+#include "echogram/abstractechogramdrawingwidget.h"
 #include "screens/basescreen.h"
 #include "screens/customlayout.h"
 #include "screens/runtimescreens.h"
@@ -25,6 +26,15 @@
 #include <QTimer>
 
 namespace {
+
+bool insideEchogram(QWidget *widget)
+{
+    for (QWidget *parent = widget; parent; parent = parent->parentWidget()) {
+        if (qobject_cast<AbstractEchogramDrawingWidget *>(parent))
+            return true;
+    }
+    return false;
+}
 
 const QString brightGreenColorRule
     = QStringLiteral("*[ThemeColor=\"Bright_Green\"]{color:rgb(82, 255, 96);}");
@@ -351,7 +361,13 @@ void TstBaseScreen::colorThemeOnEveryManagedWidget()
     int managed = 0;
     for (QWidget *widget : area->findChildren<QWidget *>()) {
         if (widget->accessibleDescription() == QLatin1String("ExcludeFromCL")) {
-            QVERIFY(!widget->property("ThemeColor").isValid());
+            // The echograms colour themselves and their labels; no other
+            // excluded widget is touched.
+            if (!insideEchogram(widget))
+                QVERIFY2(!widget->property("ThemeColor").isValid(),
+                    qPrintable(QStringLiteral("%1 %2 in %3")
+                                   .arg(widget->metaObject()->className(), widget->objectName(),
+                                       widget->parentWidget()->metaObject()->className())));
             continue;
         }
         ++managed;

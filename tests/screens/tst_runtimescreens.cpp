@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -571,9 +572,11 @@ void TstRuntimeScreens::previewFactorsAndGeometry()
     holder.setAccessibleDescription("Runtime Setup Screen");
     holder.setGeometry(0, 0, 500, 335);
     holder.show();
-    QMap<QWidget *, QRect> design;
+    // The echograms make some of their overlays anew as they resize; only
+    // what lives through the round trip is compared.
+    QList<QPair<QPointer<QWidget>, QRect>> design;
     for (QWidget *widget : runtime->findChildren<QWidget *>())
-        design.insert(widget, widget->geometry());
+        design.append({ widget, widget->geometry() });
     const int fontPixels = child("transp_label_3")->font().pixelSize();
     QVERIFY(fontPixels > 0);
 
@@ -611,13 +614,15 @@ void TstRuntimeScreens::previewFactorsAndGeometry()
         QCoreApplication::processEvents();
     }
     for (auto it = design.cbegin(); it != design.cend(); ++it) {
-        const QRect now = it.key()->geometry();
-        const QRect before = it.value();
+        if (!it->first)
+            continue;
+        const QRect now = it->first->geometry();
+        const QRect before = it->second;
         QVERIFY2(qAbs(now.x() - before.x()) <= 1 && qAbs(now.y() - before.y()) <= 1
                 && qAbs(now.width() - before.width()) <= 1
                 && qAbs(now.height() - before.height()) <= 1,
             qPrintable(QStringLiteral("%1 %2: %3,%4 %5x%6 became %7,%8 %9x%10")
-                           .arg(it.key()->metaObject()->className(), it.key()->objectName())
+                           .arg(it->first->metaObject()->className(), it->first->objectName())
                            .arg(before.x())
                            .arg(before.y())
                            .arg(before.width())
