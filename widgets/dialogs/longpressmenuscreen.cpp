@@ -17,7 +17,7 @@ constexpr int flashStepMs = 100;
 constexpr int flashesPerPress = 2;
 constexpr int optionButtons = 3;
 
-// The button text of one entry of a long-press specification; empty for an
+// The button text of one entry of a long-press entry; empty for an
 // entry that gives no option.
 QString optionText(const QString &entry)
 {
@@ -64,9 +64,9 @@ LongPressMenuScreen::~LongPressMenuScreen()
     delete ui;
 }
 
-void LongPressMenuScreen::showOptions(const QString &spec, const QString &name)
+void LongPressMenuScreen::showOptions(const QString &options, const QString &name)
 {
-    const QStringList parts = spec.split(QLatin1Char(';'));
+    const QStringList parts = options.split(QLatin1Char(';'));
     optionTexts.clear();
     QString header;
     if (parts.first().isEmpty()) {

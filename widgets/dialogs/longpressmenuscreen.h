@@ -25,10 +25,10 @@ public:
     explicit LongPressMenuScreen(QWidget *parent = nullptr);
     ~LongPressMenuScreen() override;
 
-    // `spec` is the value's long-press entry, ";"-separated: "Reset",
+    // `options` is the value's long-press entry, ";"-separated: "Reset",
     // "Change", "Default" or "Default:<value>", "None". The options are
     // placed on the buttons when the menu is shown.
-    void showOptions(const QString &spec, const QString &name);
+    void showOptions(const QString &options, const QString &name);
 
     QStringList options() const { return optionTexts; }
 

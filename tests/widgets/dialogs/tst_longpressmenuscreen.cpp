@@ -22,8 +22,8 @@ class TstLongPressMenuScreen : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void optionsFromSpecification_data();
-    void optionsFromSpecification();
+    void optionsFromEntry_data();
+    void optionsFromEntry();
     void optionPressReportsAndStaysOpen();
     void informationPage();
     void listHeightFollowsTheScaleOnce_data();
@@ -69,9 +69,9 @@ void TstLongPressMenuScreen::cleanup()
     window->resize(800, 480);
 }
 
-void TstLongPressMenuScreen::optionsFromSpecification_data()
+void TstLongPressMenuScreen::optionsFromEntry_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QStringList>("options");
@@ -109,11 +109,11 @@ void TstLongPressMenuScreen::optionsFromSpecification_data()
                                    << " You have 2 options for Mark: " << QStringList();
 }
 
-void TstLongPressMenuScreen::optionsFromSpecification()
+void TstLongPressMenuScreen::optionsFromEntry()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, entry);
     QFETCH(QString, name);
-    menu->showOptions(spec, name);
+    menu->showOptions(entry, name);
     menu->show();
     QTEST(menu->findChild<QLabel *>("title_label")->text(), "header");
     QTEST(shownOptions(), "options");
