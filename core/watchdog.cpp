@@ -58,7 +58,7 @@ Watchdog::Watchdog(QObject *parent)
 Watchdog::~Watchdog()
 {
     for (const auto &handle : qAsConst(kickTimers))
-        WatchdogTimer::release(handle, nullptr);
+        WatchdogTimer::release(handle);
 }
 
 void Watchdog::setSoftwareVersion(const QString &version)
@@ -80,7 +80,7 @@ void Watchdog::registerThread(
     checkTimer->start();
 
     if (const auto earlier = kickTimers.take(thread))
-        WatchdogTimer::release(earlier, thread);
+        WatchdogTimer::release(earlier);
     const auto kickTimer = WatchdogTimer::startIn(thread, int(kick_interval_msecs));
     {
         QMutexLocker lock(&kickTimer->mutex);
@@ -104,7 +104,7 @@ void Watchdog::unregisterThread(QThread *thread)
     timeouts.remove(thread);
     names.remove(thread);
     if (const auto kickTimer = kickTimers.take(thread))
-        WatchdogTimer::release(kickTimer, thread);
+        WatchdogTimer::release(kickTimer);
 }
 
 void Watchdog::checkThreads(int msesc_count)

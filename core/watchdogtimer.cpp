@@ -18,6 +18,9 @@ WatchdogTimer::~WatchdogTimer()
 
 QSharedPointer<WatchdogTimer::Handle> WatchdogTimer::startIn(QThread *thread, int interval_msecs)
 {
+    // A thread that has ended runs no timer and could never delete one.
+    if (thread->isFinished())
+        return QSharedPointer<Handle>::create();
     auto *timer = new WatchdogTimer;
     const QSharedPointer<Handle> handle = timer->handle;
     timer->setInterval(interval_msecs);
@@ -26,27 +29,17 @@ QSharedPointer<WatchdogTimer::Handle> WatchdogTimer::startIn(QThread *thread, in
     timer->moveToThread(thread);
     QMetaObject::invokeMethod(timer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
     // Emitted in the finishing thread itself, which then carries out its
-    // deferred deletes.
-    // From here on the timer may be gone at any moment: only the handle is
-    // used.
+    // deferred deletes. From here on the timer may be gone at any moment:
+    // only the handle is used.
     connect(thread, &QThread::finished, timer, &QObject::deleteLater);
     return handle;
 }
 
-void WatchdogTimer::release(const QSharedPointer<Handle> &handle, QThread *thread)
+void WatchdogTimer::release(const QSharedPointer<Handle> &handle)
 {
+    // The thread object itself may be gone by now: only the timer's own
+    // thread deletes it.
     QMutexLocker lock(&handle->mutex);
-    if (!handle->timer)
-        return;
-    // True only when the thread runs no more code, not while it finishes:
-    // then nothing else can reach the timer any more.
-    if (thread && thread->wait(0)) {
-        WatchdogTimer *timer = handle->timer;
-        lock.unlock();
-        delete timer;
-        return;
-    }
-    // The timer cannot be deleted before the lock is given up, so the
-    // request reaches a live object.
-    handle->timer->deleteLater();
+    if (handle->timer)
+        handle->timer->deleteLater();
 }

@@ -23,12 +23,11 @@ public:
     };
 
     // Moves a new timer into the thread, starts it there once the thread
-    // turns its event loop and deletes it there when the thread finishes.
+    // turns its event loop and deletes it there when the thread finishes. A
+    // thread that has already ended gets no timer.
     static QSharedPointer<Handle> startIn(QThread *thread, int interval_msecs);
-    // Has the timer deleted: in its thread while that thread can still run,
-    // at once when the thread has ended for good (or never started). A null
-    // thread (one that may be gone) only ever asks its thread to delete it.
-    static void release(const QSharedPointer<Handle> &handle, QThread *thread);
+    // Asks the timer's thread to delete it, if it still exists.
+    static void release(const QSharedPointer<Handle> &handle);
 
     ~WatchdogTimer() override;
 

@@ -207,8 +207,6 @@ void TstWatchdog::checkAgesRunningThreadsOnly()
     QVERIFY(invokeCheck(watchdog, int(8000 - watchdog.elapsedTime(&running))));
     QCOMPARE(watchdog.elapsedTime(&running), 8000u);
 
-    // The kick timer of the finished thread cannot be deleted by that
-    // thread any more; the unregistration deletes it.
     QTest::ignoreMessage(QtDebugMsg, "Watchdog UNREGISTER thread: Finished");
     watchdog.unregisterThread(&finished);
 }
