@@ -727,7 +727,10 @@ void SingleES_TransducerRuntimeWidget::previewPixelOffset(int newOffset)
         return;
     const int w = displayedImage.width();
     const int h = displayedImage.height();
-    const int dy = truncToInt(double(h) * (newOffset - pixelOffset) / canvasHeight);
+    // A shift of more than the picture fills all of it; bounded so that a
+    // huge offset cannot overflow when negated.
+    const int dy
+        = qBound(-h, truncToInt(double(h) * (newOffset - pixelOffset) / canvasHeight), h);
     QImage picture = displayedImage.copy(QRect(0, -dy, w, h));
     const QColor inactive = colorScales->inactiveColor(colorScaleIndex);
     QPainter painter(&picture);
