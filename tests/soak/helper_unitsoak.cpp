@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUdpSocket>
@@ -134,6 +135,7 @@ private:
     bool startUnit();
     bool unitRunning() const { return unit.state() == QProcess::Running; }
     qint64 residentKib() const;
+    qint64 kernelReceiveDrops() const;
     void readConsole();
     QList<QByteArray> takeSentences(int waitMs, const QByteArray &wanted, int count);
     QMap<int, int> errorTable();
@@ -182,6 +184,32 @@ qint64 Soak::residentKib() const
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+// Datagrams the kernel dropped because one of the unit's sockets had a full
+// receive buffer; those never reach the unit's counters. Other sockets on the
+// same ports (this program's own listener among them) are left out.
+qint64 Soak::kernelReceiveDrops() const
+{
+    QSet<QByteArray> inodes;
+    QDirIterator descriptors(QStringLiteral("/proc/%1/fd").arg(unit.processId()), QDir::System);
+    while (descriptors.hasNext()) {
+        const QByteArray target = QFile::symLinkTarget(descriptors.next()).toLatin1();
+        const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+        if (name.startsWith("socket:["))
+            inodes.insert(name.mid(8, name.size() - 9));
+    }
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 drops = 0;
+    // Columns: sl local rem st queues tr retrnsmt uid timeout inode ref pointer drops
+    for (const QByteArray &line : table.readAll().split('\n').mid(1)) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 13 && inodes.contains(fields.at(9)))
+            drops += fields.at(12).toLongLong();
+    }
+    return drops;
 }
 
 bool Soak::startUnit()
@@ -445,6 +473,8 @@ int Soak::run()
     // the counts can be compared.
     const int floodRate = rate > 0 ? rate : qMax(lossFree / 2, 500);
     const QMap<int, int> beforeFlood = errorTable();
+    const qint64 dropsBefore = kernelReceiveDrops();
+    QVector<qint64> residentDuringFlood;
 
     QVector<qint64> sent(kinds().size(), 0);
     QElapsedTimer timer;
@@ -454,6 +484,8 @@ int Soak::run()
         const int kind = int(i % kinds().size());
         send(hostile(kind, i), kinds().at(kind).binary);
         ++sent[kind];
+        if (i % 100000 == 0)
+            residentDuringFlood.append(residentKib());
         if (i % 1024 == 0) {
             QCoreApplication::processEvents();
             if (!unitRunning())
@@ -466,6 +498,7 @@ int Soak::run()
     const QMap<int, int> end = unitRunning() ? settledErrorTable() : QMap<int, int>();
     const bool ranThroughout = unitRunning();
     const qint64 after = residentKib();
+    const qint64 kernelDrops = kernelReceiveDrops() - dropsBefore;
 
     say(QStringLiteral("sent %1 datagrams in %2 s (%3/s):")
             .arg(datagrams)
@@ -481,6 +514,12 @@ int Soak::run()
         if (kinds().at(k).code)
             expected[kinds().at(k).code] += sent.at(k);
     }
+    // A datagram the kernel dropped for a full receive buffer never reached
+    // the unit; up to that many missing counts are the machine's, not the
+    // unit's. The unit must never count more than was sent.
+    say(QStringLiteral("dropped by the kernel for a full receive buffer of the unit: %1")
+            .arg(kernelDrops));
+    qint64 missing = 0;
     say(QStringLiteral("counted by the unit (code: counted / expected):"));
     for (auto it = end.constBegin(); it != end.constEnd(); ++it) {
         const int code = it.key();
@@ -492,9 +531,18 @@ int Soak::run()
                 .arg(code)
                 .arg(counted)
                 .arg(wanted)
-                .arg(counted == wanted ? QString() : QStringLiteral("  MISMATCH")));
-        if (counted != wanted)
+                .arg(counted == wanted ? QString()
+                        : counted > wanted
+                        ? QStringLiteral("  MORE THAN SENT")
+                        : QStringLiteral("  (short by %1)").arg(wanted - counted)));
+        if (counted > wanted)
             ok = false;
+        missing += wanted - qMin(counted, wanted);
+    }
+    if (missing > qMax<qint64>(kernelDrops, 0)) {
+        say(QStringLiteral("%1 hostile datagrams went uncounted, more than the kernel dropped")
+                .arg(missing));
+        ok = false;
     }
     if (end.isEmpty()) {
         say(QStringLiteral("no error table after the flood"));
@@ -508,6 +556,11 @@ int Soak::run()
         QThread::msleep(200);
     }
     const qint64 afterQuiet = residentKib();
+    QStringList series;
+    for (qint64 kib : residentDuringFlood)
+        series.append(QString::number(kib));
+    say(QStringLiteral("resident memory every 100000 datagrams (KiB): ")
+        + series.join(QLatin1Char(' ')));
     say(QStringLiteral("resident memory: before %1 KiB, after the flood %2 KiB, after the "
                        "quiet time %3 KiB")
             .arg(before)
