@@ -1,6 +1,7 @@
 #include "screens/diagnostics/history/eshistoryscreen.h"
 
 #include "logging/history/historylogger.h"
+#include "screens/customlayout.h"
 #include "screens/diagnostics/history/eshistoryfilterproxymodel.h"
 #include "screens/diagnostics/history/eshistorymodel.h"
 #include "screens/diagnostics/history/eshistorywidget.h"
@@ -85,7 +86,8 @@ private slots:
     void zoomAndMoveTogether();
     void tableButtonScrollsToNewest();
     void reloadDetachesOnlyShownModel();
-    void tableLayoutAtDesignSize();
+    void tableLayout_data();
+    void tableLayout();
     void pictures();
 
 private:
@@ -416,16 +418,40 @@ void TstESHistoryScreen::reloadDetachesOnlyShownModel()
     QCOMPARE(screen.channelModel(1)->rowCount(), 20);
 }
 
-void TstESHistoryScreen::tableLayoutAtDesignSize()
+void TstESHistoryScreen::tableLayout_data()
 {
+    QTest::addColumn<QSize>("screenSize");
+    QTest::addColumn<QList<int>>("columns");
+    QTest::addColumn<int>("rowHeight");
+    QTest::addColumn<int>("headerHeight");
+
+    QTest::newRow("design size") << QSize(800, 480) << QList<int>({ 168, 84, 168 }) << 22 << 24;
+    // 422 x 1.28 = 540 pixels for the columns, 361 x 1.25 = 451 for the rows.
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << QList<int>({ 216, 108, 216 }) << 28 << 30;
+}
+
+void TstESHistoryScreen::tableLayout()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(QList<int>, columns);
+    QFETCH(int, rowHeight);
+    QFETCH(int, headerHeight);
+
+    // The screen scale factors are those of the main window's layout.
+    CustomLayout layout;
+    layout.resize(screenSize);
+    layout.updateScaleFactors();
     auto screen = shownScreen();
     screen->setModelEnabled(0, true);
+    layout.resize(800, 480);
+    layout.updateScaleFactors();
+
     const QHeaderView *horizontal = table(*screen)->horizontalHeader();
-    QCOMPARE(horizontal->sectionSize(0), 168);
-    QCOMPARE(horizontal->sectionSize(1), 84);
-    QCOMPARE(horizontal->sectionSize(2), 168);
-    QCOMPARE(table(*screen)->verticalHeader()->defaultSectionSize(), 22);
-    QCOMPARE(horizontal->height(), 24);
+    QCOMPARE(QList<int>({ horizontal->sectionSize(0), horizontal->sectionSize(1),
+                 horizontal->sectionSize(2) }),
+        columns);
+    QCOMPARE(table(*screen)->verticalHeader()->defaultSectionSize(), rowHeight);
+    QCOMPARE(horizontal->height(), headerHeight);
     QCOMPARE(horizontal->sectionResizeMode(0), QHeaderView::Fixed);
     QCOMPARE(table(*screen)->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 }
