@@ -1,5 +1,7 @@
 #include "widgets/simplegenericsetup.h"
 
+#include "widgets/setuprowbuilder.h"
+
 #include <QDebug>
 #include <QLabel>
 #include <QPushButton>
@@ -12,16 +14,7 @@ constexpr int scrollBarWidth = 16;
 
 } // namespace
 
-SimpleGenericSetup::SimpleGenericSetup(QWidget *parent) : QWidget(parent)
-{
-    setRowStyles();
-}
-
-void SimpleGenericSetup::setRowStyles()
-{
-    oddRowStyle = QStringLiteral("background-color:rgb(206, 206, 206);");
-    evenRowStyle = QStringLiteral("background-color:rgb(149, 149, 149);");
-}
+SimpleGenericSetup::SimpleGenericSetup(QWidget *parent) : QWidget(parent) { }
 
 void SimpleGenericSetup::setSize(QSize size)
 {
@@ -53,27 +46,22 @@ void SimpleGenericSetup::addOption(
     const QString &labelText, const QString &buttonObjectName, int row)
 {
     Q_ASSERT(content());
-    auto *label = new QLabel(labelText, content());
-    labels.append(label);
-    label->setScaledContents(false);
-    QFont labelFont = label->font();
-    labelFont.setPointSize(labelPointSize);
-    label->setFont(labelFont);
-    label->setIndent(labelIndent);
-    label->setBaseSize(rowWidth, rowHeight);
-    label->setGeometry(0, row * rowHeight, rowWidth, rowHeight);
-    label->setStyleSheet(row % 2 != 0 ? oddRowStyle : evenRowStyle);
-    label->show();
-
-    auto *button = new QPushButton(content());
-    buttons.append(button);
-    QFont buttonFont = button->font();
-    buttonFont.setPointSize(buttonPointSize);
-    button->setFont(buttonFont);
-    button->setBaseSize(buttonWidth, buttonHeight);
-    button->setGeometry(buttonLeft, label->y() + buttonTopOffset, buttonWidth, buttonHeight);
-    button->setObjectName(buttonObjectName);
-    button->show();
+    SetupRowBuilder::Layout layout;
+    layout.labelWidth = rowWidth;
+    layout.rowHeight = rowHeight;
+    layout.labelPointSize = labelPointSize;
+    layout.labelIndent = labelIndent;
+    layout.buttonLeft = buttonLeft;
+    layout.buttonTopOffset = buttonTopOffset;
+    layout.buttonSize = QSize(buttonWidth, buttonHeight);
+    layout.buttonPointSize = buttonPointSize;
+    const SetupRowBuilder::Row built
+        = SetupRowBuilder(content(), layout).addRow(QString(), buttonObjectName, row);
+    built.label->setText(labelText);
+    labels.append(built.label);
+    buttons.append(built.button);
+    built.label->show();
+    built.button->show();
 }
 
 QSize SimpleGenericSetup::contentSize(int rows) const

@@ -48,7 +48,6 @@ public:
     QList<QPushButton *> rowButtons() const { return buttons; }
 
 private:
-    void setRowStyles();
     QWidget *content() const;
 
     int rowWidth = 291;
@@ -60,8 +59,6 @@ private:
     int labelPointSize = 14;
     int buttonPointSize = 11;
     int labelIndent = 10;
-    QString oddRowStyle;
-    QString evenRowStyle;
     QScrollArea *scrollArea = nullptr;
     QList<QLabel *> labels;
     QList<QPushButton *> buttons;
