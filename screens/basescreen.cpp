@@ -738,7 +738,7 @@ void BaseScreen::on_stacked_basescreen_currentChanged(int index)
     if (index == 1)
         inactivityTimer->stop();
     else
-        inactivityTimer->start();
+        inactivityTimer->start(inactivityMs);
 }
 
 void BaseScreen::slotEnteredInnerMenu(QStackedWidget *stack)

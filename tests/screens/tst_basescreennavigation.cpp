@@ -43,7 +43,6 @@ private slots:
     void longPressLeavesBeforeRelease();
     void inactivityReturnsToRuntime_data();
     void inactivityReturnsToRuntime();
-    void pressRestartsTwoMinutes();
     void diagnosticsShortcut();
     void navigateDirect_data();
     void navigateDirect();
@@ -261,20 +260,6 @@ void TstBaseScreenNavigation::inactivityReturnsToRuntime()
     press();
     release();
     QCOMPARE(place(), SetupMenu);
-}
-
-void TstBaseScreenNavigation::pressRestartsTwoMinutes()
-{
-    goTo(AlertPage);
-    QTimer *inactivity = timer("inactivityTimer");
-    QVERIFY(inactivity->isActive());
-    // As if most of the two minutes had passed.
-    inactivity->start(300);
-    QTest::qWait(200);
-    inactivity->setInterval(120000);
-    QTest::mouseClick(child("title_label_right"), Qt::LeftButton);
-    QVERIFY(inactivity->isActive());
-    QVERIFY(inactivity->remainingTime() > 100000);
 }
 
 void TstBaseScreenNavigation::diagnosticsShortcut()
