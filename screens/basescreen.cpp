@@ -13,6 +13,7 @@
 #include "presentation/interfaces/modelinterfacecontainer.h"
 #include "screens/customlayout.h"
 #include "screens/diagnostics/calibration/snrcalibrationwidget.h"
+#include "screens/diagnostics/scope/echoscopewidget.h"
 #include "screens/runtimescreens.h"
 #include "screens/runtimewidget.h"
 #include "screens/runtimewidgetes.h"
@@ -261,8 +262,10 @@ void BaseScreen::makeConnections()
     connect(clockTimer, &QTimer::timeout, this, &BaseScreen::repaintClockLabel);
     connect(ui->setup_screens, &SetupScreens::sigEnteredInnerMenu, this,
         &BaseScreen::slotEnteredInnerMenu);
-    // The echo scope's visibility is followed once the setup pages hand out
-    // the scope.
+    // Connected by name: the scope reports its visibility once the setup
+    // pages hand out a scope that does.
+    if (EchoScopeWidget *scope = ui->setup_screens->getEchoScopeWidget())
+        connect(scope, SIGNAL(scopeDisplayed(bool)), this, SLOT(echoScopeVisibilityChanged(bool)));
     connect(ui->setup_screens, &SetupScreens::signalRightTitleLabelText, this,
         [this](const QString &text) {
             if (ui->setup_screens->isVisible())
@@ -609,17 +612,172 @@ void BaseScreen::navigateRuntimeScreen(QString value)
         ui->runtime_screens->navigateLeftManually();
 }
 
-// Stand-in: the navigation and title-bar bodies below come with their issues;
-// until then they keep what they are given and change nothing on the screen.
+void BaseScreen::setConfigButtonDelegated(bool delegated)
+{
+    configButtonDelegated = delegated;
+}
+
+void BaseScreen::on_config_button_pressed()
+{
+    configButtonTimer->start();
+}
+
+// Also the timer's timeout: a running timer means a short press, a stopped
+// one a press held long enough to leave for the runtime screen at once.
+void BaseScreen::on_config_button_released()
+{
+    if (configButtonTimer->isActive()) {
+        configButtonTimer->stop();
+        navigateBack();
+    } else {
+        goDirectlyToRuntimeScreen();
+    }
+}
+
+void BaseScreen::navigateBack()
+{
+    if (configButtonDelegated) {
+        emit configButtonClicked();
+        return;
+    }
+    if (echoScopeVisible) {
+        hideEchoScope();
+        return;
+    }
+    if (ui->stacked_basescreen->currentIndex() == 1) {
+        ui->unit_button->hide();
+        goToMainSetupScreen();
+        return;
+    }
+    if (ui->setup_screens->getSystemsStackedWidget()->currentIndex() != 0) {
+        if (innerMenuStack) {
+            goToHigherLevelSetupScreen();
+        } else {
+            goToMainSetupScreen();
+            ui->setup_screens->viewPreviouslySelectedSystem();
+        }
+        return;
+    }
+    goToRuntimeScreen();
+}
+
+// The scope clears the flag from its hide event; the flag is cleared here
+// too, so that Back never stays caught by a scope that cannot report.
+void BaseScreen::hideEchoScope()
+{
+    if (EchoScopeWidget *scope = getEchoScopeWidget())
+        scope->hide();
+    echoScopeVisible = false;
+}
+
+void BaseScreen::echoScopeVisibilityChanged(bool is_visible)
+{
+    echoScopeVisible = is_visible;
+}
+
+void BaseScreen::goToMainSetupScreen()
+{
+    goToSetupMenu(displayedSystemType.toInt());
+    ui->title_label_right->setText(QStringLiteral("ES System Setup"));
+}
+
+void BaseScreen::goToRuntimeScreen()
+{
+    const int type = displayedSystemType.toInt();
+    ui->stacked_basescreen->setCurrentIndex(1);
+    ui->runtime_screens->getSystemsStack()->setCurrentIndex(type);
+    ui->config_button->setText(QStringLiteral("Config"));
+    ui->transducer_button->show();
+    ui->unit_button->show();
+    ui->title_label_left->setText(QStringLiteral("VGR200 EchoSounder"));
+}
+
+void BaseScreen::goToSetupMenu(int index)
+{
+    ui->transducer_button->hide();
+    ui->stacked_basescreen->setCurrentIndex(0);
+    ui->setup_screens->getSystemsStackedWidget()->setCurrentIndex(0);
+    ui->setup_screens->getSetupMenusStackedWidget()->setCurrentIndex(index);
+    ui->config_button->setText(QStringLiteral("Back"));
+}
+
+void BaseScreen::goToHigherLevelSetupScreen()
+{
+    if (!innerMenuStack)
+        return;
+    innerMenuStack->setCurrentIndex(0);
+    innerMenuStack = nullptr;
+}
+
+// Leaves the setup side on the main setup menu for the next visit.
+void BaseScreen::goDirectlyToRuntimeScreen()
+{
+    if (configButtonDelegated)
+        emit configButtonClicked();
+    if (echoScopeVisible)
+        hideEchoScope();
+    goToMainSetupScreen();
+    goToRuntimeScreen();
+}
+
+void BaseScreen::goToDiagnosticSetupScreen()
+{
+    if (configButtonDelegated)
+        emit configButtonClicked();
+    if (echoScopeVisible)
+        hideEchoScope();
+    ui->unit_button->hide();
+    goToMainSetupScreen();
+    ui->setup_screens->openDiagnosticsSetupPage();
+}
+
+// The setup side returns to the runtime page by itself after two minutes
+// without a press; the runtime page needs no return.
+void BaseScreen::on_stacked_basescreen_currentChanged(int index)
+{
+    if (index == 1)
+        inactivityTimer->stop();
+    else
+        inactivityTimer->start(inactivityMs);
+}
+
+void BaseScreen::slotEnteredInnerMenu(QStackedWidget *stack)
+{
+    innerMenuStack = stack;
+}
+
+// Shows the named widget by switching every page stack between it and the
+// main page stack; a widget that is not inside the main page stack changes
+// nothing.
+void BaseScreen::navigateDirect(QString path)
+{
+    if (path.isEmpty())
+        return;
+    QWidget *target = ui->custom_layout->findChild<QWidget *>(path);
+    if (!target)
+        return;
+    QList<QPair<QStackedWidget *, QWidget *>> switches;
+    QWidget *child = target;
+    for (QWidget *parent = target->parentWidget(); parent && parent != ui->custom_layout;
+         child = parent, parent = parent->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(parent);
+        if (!stack)
+            continue;
+        switches.append({ stack, child });
+        if (stack == ui->stacked_basescreen) {
+            for (const auto &step : qAsConst(switches))
+                step.first->setCurrentWidget(step.second);
+            return;
+        }
+    }
+}
+
+// Stand-in: the title-bar bodies below come with their issue; until then
+// they keep what they are given and change nothing on the screen.
 
 void BaseScreen::moveUnitButton(const QPoint &position)
 {
     Q_UNUSED(position)
-}
-
-void BaseScreen::setConfigButtonDelegated(bool delegated)
-{
-    configButtonDelegated = delegated;
 }
 
 void BaseScreen::repaintClockLabel() { }
@@ -629,45 +787,6 @@ void BaseScreen::unitChanged(QString value)
     Q_UNUSED(value)
 }
 
-void BaseScreen::on_config_button_pressed() { }
-
-void BaseScreen::on_config_button_released() { }
-
 void BaseScreen::enableUnitButton() { }
 
 void BaseScreen::on_unit_button_released() { }
-
-void BaseScreen::echoScopeVisibilityChanged(bool is_visible)
-{
-    echoScopeVisible = is_visible;
-}
-
-void BaseScreen::goToMainSetupScreen() { }
-
-void BaseScreen::goToRuntimeScreen() { }
-
-void BaseScreen::goToSetupMenu(int index)
-{
-    Q_UNUSED(index)
-}
-
-void BaseScreen::goToHigherLevelSetupScreen() { }
-
-void BaseScreen::goDirectlyToRuntimeScreen() { }
-
-void BaseScreen::goToDiagnosticSetupScreen() { }
-
-void BaseScreen::on_stacked_basescreen_currentChanged(int index)
-{
-    Q_UNUSED(index)
-}
-
-void BaseScreen::slotEnteredInnerMenu(QStackedWidget *stack)
-{
-    innerMenuStack = stack;
-}
-
-void BaseScreen::navigateDirect(QString path)
-{
-    Q_UNUSED(path)
-}

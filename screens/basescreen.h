@@ -155,6 +155,9 @@ private:
     QList<RuntimeScreenButton *> runtimeButtonsNamed(const QString &pattern) const;
     void setupChildWidgets();
     void makeConnections();
+    // A short press of the configuration button.
+    void navigateBack();
+    void hideEchoScope();
 
     Ui::BaseScreen *ui;
     bool clockColonPhase = true;

@@ -1,0 +1,3 @@
+#include "screens/systemsetupwidgetcontainer.h"
+
+SystemSetupWidgetContainer::SystemSetupWidgetContainer(QWidget *parent) : QWidget(parent) { }
