@@ -148,34 +148,34 @@ EchoScopeWidget::EchoScopeWidget(QWidget *parent)
         QStringLiteral("gainButton"), QStringLiteral("Gain"), QStringLiteral("-"), false, nullptr);
     powerButton = addButton(
         QStringLiteral("powerButton"), QStringLiteral("Power"), QStringLiteral("-"), true, nullptr);
-    depthRangeButton = addButton(QStringLiteral("depthRangeButton"),
-        QStringLiteral("Depth Range"), QStringLiteral("-"), false, nullptr);
-    pulseWidthButton = addButton(QStringLiteral("pulseWidthButton"),
-        QStringLiteral("Pulse Width"), QStringLiteral("-"), true, nullptr);
+    depthRangeButton = addButton(QStringLiteral("depthRangeButton"), QStringLiteral("Depth Range"),
+        QStringLiteral("-"), false, nullptr);
+    pulseWidthButton = addButton(QStringLiteral("pulseWidthButton"), QStringLiteral("Pulse Width"),
+        QStringLiteral("-"), true, nullptr);
     blankingDistanceButton = addButton(QStringLiteral("blankingDistanceButton"),
         QStringLiteral("Blanking Distance"), QStringLiteral("-"), true, nullptr);
-    autoSignalRangeButton = addButton(QStringLiteral("autoSignalRangeButton"),
-        QStringLiteral("Auto Signal Range"), QStringLiteral("off"), true,
-        &EchoScopeWidget::toggleAutoSignalRange);
-    otherChannelButton = addButton(QStringLiteral("otherChannelButton"),
-        QStringLiteral("Other Channel"), QStringLiteral("Hide"), true,
-        &EchoScopeWidget::showOtherChButtonClicked);
+    autoSignalRangeButton
+        = addButton(QStringLiteral("autoSignalRangeButton"), QStringLiteral("Auto Signal Range"),
+            QStringLiteral("off"), true, &EchoScopeWidget::toggleAutoSignalRange);
+    otherChannelButton
+        = addButton(QStringLiteral("otherChannelButton"), QStringLiteral("Other Channel"),
+            QStringLiteral("Hide"), true, &EchoScopeWidget::showOtherChButtonClicked);
     // Built as Both, so that the first step of the cycle makes it Raw.
     m_dataType = Both;
     dataTypeButton = addButton(QStringLiteral("dataTypeButton"), QStringLiteral("Data Type"),
         QStringLiteral("Both"), true, &EchoScopeWidget::changeDataTypeClicked);
     changeDataTypeClicked();
-    showOptionsButton = addButton(QStringLiteral("showOptionsButton"),
-        QStringLiteral("Show Options"), QStringLiteral("Display"), true,
-        &EchoScopeWidget::changeShownOptions);
-    receiveDataButton = addButton(QStringLiteral("receiveDataButton"),
-        QStringLiteral("Receive Data"), QStringLiteral("Receive"), true,
-        &EchoScopeWidget::toggleReceiveData);
+    showOptionsButton
+        = addButton(QStringLiteral("showOptionsButton"), QStringLiteral("Show Options"),
+            QStringLiteral("Display"), true, &EchoScopeWidget::changeShownOptions);
+    receiveDataButton
+        = addButton(QStringLiteral("receiveDataButton"), QStringLiteral("Receive Data"),
+            QStringLiteral("Receive"), true, &EchoScopeWidget::toggleReceiveData);
     signalRangeButton = addButton(QStringLiteral("signalRangeButton"),
         QStringLiteral("Signal Range"), QString(), true, nullptr);
     updateYAxis();
-    lowFreqSnrButton = addButton(QStringLiteral("lowFreqSnrButton"),
-        QStringLiteral("Low Freq SNR"), QStringLiteral("-"), true, nullptr);
+    lowFreqSnrButton = addButton(QStringLiteral("lowFreqSnrButton"), QStringLiteral("Low Freq SNR"),
+        QStringLiteral("-"), true, nullptr);
     highFreqSnrButton = addButton(QStringLiteral("highFreqSnrButton"),
         QStringLiteral("High Freq SNR"), QStringLiteral("-"), true, nullptr);
     calibrateSnrButton = addButton(QStringLiteral("calibrateSnrButton"),
@@ -184,11 +184,11 @@ EchoScopeWidget::EchoScopeWidget(QWidget *parent)
     highFreqSnrButton->hide();
     calibrateSnrButton->hide();
 
-    transducerGroup = { depthRangeButton, gainButton, powerButton, pulseWidthButton,
-        blankingDistanceButton };
+    transducerGroup
+        = { depthRangeButton, gainButton, powerButton, pulseWidthButton, blankingDistanceButton };
     snrGroup = { calibrateSnrButton, lowFreqSnrButton, highFreqSnrButton };
-    displayGroup = { signalRangeButton, autoSignalRangeButton, otherChannelButton,
-        dataTypeButton, receiveDataButton };
+    displayGroup = { signalRangeButton, autoSignalRangeButton, otherChannelButton, dataTypeButton,
+        receiveDataButton };
     setGroupVisible(transducerGroup, false);
 
     connect(testScreenSetup(), &ESTestScreenSetup::SensorChannelNumberChanged, this,
@@ -294,8 +294,8 @@ void EchoScopeWidget::takeLineValues(const QString &info)
     m_line.bottomDetectionWindowWidth = data->BottomDetectionWindowWidth();
     m_line.bestIndex = data->BestIndex();
     m_bestRms = data->BestRms();
-    m_line.depth = narrowed(
-        qMax(0.0, double(m_line.bottomIndex) * double(m_samplingResolution) / 100.0));
+    m_line.depth
+        = narrowed(qMax(0.0, double(m_line.bottomIndex) * double(m_samplingResolution) / 100.0));
 }
 
 void EchoScopeWidget::updateLineDerivedValues()
@@ -304,11 +304,10 @@ void EchoScopeWidget::updateLineDerivedValues()
     const float gainFactor = float(sensorGainFactor(unsigned(setup->SensorGain())));
     const float spreading = narrowed(setup->TvgValue());
     const uint frequency = uint(setup->SensorFrequency());
-    const float range = RangeValueFromEnumCalculator::instance()->rangeValueInMeters(
-        setup->Range(), metreList);
-    m_tvgCurve = calculateTvgCurve(m_tvgCurvePoints, range,
-        m_line.minSnr - m_line.snrPowCorrection, m_line.noiseRmsForSnr, 1.0f, gainFactor,
-        spreading, frequency);
+    const float range
+        = RangeValueFromEnumCalculator::instance()->rangeValueInMeters(setup->Range(), metreList);
+    m_tvgCurve = calculateTvgCurve(m_tvgCurvePoints, range, m_line.minSnr - m_line.snrPowCorrection,
+        m_line.noiseRmsForSnr, 1.0f, gainFactor, spreading, frequency);
 
     const float centimetresPerSample = float(m_samplingResolution * 25);
     const float bestRange = float(m_line.bestIndex) * centimetresPerSample / 2500.0f;
@@ -319,8 +318,7 @@ void EchoScopeWidget::updateLineDerivedValues()
     // Without a sampling resolution no depth has a sample index.
     if (m_samplingResolution != 0) {
         const double maxDepth = sharedSetup()->DiagnosticsSetup()->BottomDetectionMaxDepthTest();
-        m_maxDepthIndex
-            = saturated<int>(maxDepth / double(m_samplingResolution * 25) * 2500.0);
+        m_maxDepthIndex = saturated<int>(maxDepth / double(m_samplingResolution * 25) * 2500.0);
     }
 }
 
@@ -362,8 +360,7 @@ void EchoScopeWidget::resetParameterTexts()
 void EchoScopeWidget::setRequestedRangeCounts(double counts)
 {
     constexpr double savedRangeTolerance = 0.01;
-    m_yRangeCounts
-        = qBound(1, saturated<int>(counts + savedRangeTolerance), maximumRangeCounts());
+    m_yRangeCounts = qBound(1, saturated<int>(counts + savedRangeTolerance), maximumRangeCounts());
 }
 
 void EchoScopeWidget::updateYAxis()
@@ -371,8 +368,8 @@ void EchoScopeWidget::updateYAxis()
     m_yAxisScale.setMinMax(0.0f, float(m_yRangeCounts) * mvPerCount);
     const float niceMax = m_yAxisScale.niceMax();
     m_displayedRangeCounts = qMax(1, saturated<int>(double(niceMax / mvPerCount)));
-    signalRangeButton->setValue(QString::number(double(niceMax), 'f', m_yAxisScale.decimals())
-        + QStringLiteral(" mV"));
+    signalRangeButton->setValue(
+        QString::number(double(niceMax), 'f', m_yAxisScale.decimals()) + QStringLiteral(" mV"));
     scheduleImageUpdate();
 }
 

@@ -270,8 +270,7 @@ void TstEchoScopeWidget::wheelSteps_data()
     // Unbounded, the product would overflow after about 120 steps and the
     // range would pass ScopeRangeY's limit of 10000 mV from the 66th.
     QTest::newRow("up stops at the limit") << 120 << 200 << 129366 << "10000 mV";
-    QTest::newRow("largest delta") << std::numeric_limits<int>::max() << 3 << 129366
-                                   << "10000 mV";
+    QTest::newRow("largest delta") << std::numeric_limits<int>::max() << 3 << 129366 << "10000 mV";
 }
 
 void TstEchoScopeWidget::wheelSteps()
@@ -289,8 +288,7 @@ void TstEchoScopeWidget::wheelSteps()
     }
     QCOMPARE(scope->yRangeCounts(), counts);
     QCOMPARE(valueOf(button("signalRangeButton")), text);
-    QVERIFY(double(scope->displayedRangeCounts()) * double(EchoScopeWidget::mvPerCount)
-        <= 10000.0);
+    QVERIFY(double(scope->displayedRangeCounts()) * double(EchoScopeWidget::mvPerCount) <= 10000.0);
 }
 
 void TstEchoScopeWidget::wheelSaveAfterOneSecond()
@@ -405,11 +403,11 @@ void TstEchoScopeWidget::rawBufferLineValues()
     first->setTvgValue(20.0);
     first->setSensorFrequency(1);
     setup()->DiagnosticsSetup()->setBottomDetectionMaxDepthTest(100.0);
-    const QString info = recordText({ { "CalculatedNoiseLevel", 120 }, { "TestNoiseLevel", 90 },
-        { "BestSnr", 17.5 }, { "BestRms", 3000.0 }, { "BestIndex", 800 },
-        { "SnrPowCorrection", 1.5 }, { "MinSnr", 9.0 }, { "NoiseRmsForSnr", 33.0 },
-        { "CalculatedStartingIndex", 60 }, { "BottomIndex", 750 },
-        { "BottomDetectionWindowWidth", 25 } });
+    const QString info = recordText(
+        { { "CalculatedNoiseLevel", 120 }, { "TestNoiseLevel", 90 }, { "BestSnr", 17.5 },
+            { "BestRms", 3000.0 }, { "BestIndex", 800 }, { "SnrPowCorrection", 1.5 },
+            { "MinSnr", 9.0 }, { "NoiseRmsForSnr", 33.0 }, { "CalculatedStartingIndex", 60 },
+            { "BottomIndex", 750 }, { "BottomDetectionWindowWidth", 25 } });
     send(rawBuffer(1, 10, samplesOf(2500)), info, 0);
 
     const EchoScopeWidget::LineValues &line = scope->lineValues();
@@ -430,8 +428,8 @@ void TstEchoScopeWidget::rawBufferLineValues()
     QCOMPARE(line.bestRmsWithoutTvg, int(removeTvgFromSample(3000, 80.0f, 20.0f, 1, gainFactor)));
     const float range
         = RangeValueFromEnumCalculator::instance()->rangeValueInMeters(first->Range(), 0);
-    QCOMPARE(scope->tvgCurve(),
-        calculateTvgCurve(50, range, 7.5f, 33.0f, 1.0f, gainFactor, 20.0f, 1));
+    QCOMPARE(
+        scope->tvgCurve(), calculateTvgCurve(50, range, 7.5f, 33.0f, 1.0f, gainFactor, 20.0f, 1));
     QCOMPARE(scope->tvgCurve().size(), 50);
 }
 
@@ -557,18 +555,19 @@ void TstEchoScopeWidget::badLineText_data()
     QTest::addColumn<int>("bestRms");
     const QString prefix = QStringLiteral("05-03-2019,12-00-00-000,1,2,3,50,3,0,18.2,");
     QTest::newRow("empty") << QString() << 0 << 0.0f << 0;
-    QTest::newRow("cut short") << QStringLiteral("05-03-2019,12-00-00-000,1,2") << 0 << 0.0f
-                               << 0;
+    QTest::newRow("cut short") << QStringLiteral("05-03-2019,12-00-00-000,1,2") << 0 << 0.0f << 0;
     QTest::newRow("letters") << prefix + QStringLiteral("x,112,1,6,2.3,40,abc,12") << 0 << 0.0f
                              << 0;
-    QTest::newRow("largest index") << prefix + QStringLiteral("7.5,2147483647,1,6,2.3,40,"
-                                                              "2147483647,12")
+    QTest::newRow("largest index") << prefix
+            + QStringLiteral("7.5,2147483647,1,6,2.3,40,"
+                             "2147483647,12")
                                    << 2147483647 << float(2147483647.0 * 20 / 100) << -1;
-    QTest::newRow("smallest index") << prefix + QStringLiteral("7.5,-2147483647,1,6,2.3,40,"
-                                                               "-2147483647,12")
+    QTest::newRow("smallest index") << prefix
+            + QStringLiteral("7.5,-2147483647,1,6,2.3,40,"
+                             "-2147483647,12")
                                     << -2147483647 << 0.0f << -1;
-    QTest::newRow("not a number") << prefix + QStringLiteral("nan,112,nan,nan,nan,40,205,12")
-                                  << 205 << 41.0f << 0;
+    QTest::newRow("not a number") << prefix + QStringLiteral("nan,112,nan,nan,nan,40,205,12") << 205
+                                  << 41.0f << 0;
     QTest::newRow("infinite") << prefix + QStringLiteral("inf,112,inf,-inf,inf,40,205,12") << 205
                               << 41.0f << -1;
     QTest::newRow("huge") << prefix + QStringLiteral("1e30,112,1e30,1e30,1e30,40,205,12") << 205

@@ -68,8 +68,8 @@ void TstNiceNumberScale::niceNumber_data()
     QTest::newRow("negative") << -3.0f << true << 1.0f;
     QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN() << true << 1.0f;
     QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << false << 1.0f;
-    QTest::newRow("largest float") << std::numeric_limits<float>::max() << false
-                                   << std::numeric_limits<float>::max();
+    QTest::newRow("largest float")
+        << std::numeric_limits<float>::max() << false << std::numeric_limits<float>::max();
 }
 
 void TstNiceNumberScale::niceNumber()
