@@ -262,10 +262,9 @@ void BaseScreen::makeConnections()
     connect(clockTimer, &QTimer::timeout, this, &BaseScreen::repaintClockLabel);
     connect(ui->setup_screens, &SetupScreens::sigEnteredInnerMenu, this,
         &BaseScreen::slotEnteredInnerMenu);
-    // Connected by name: the scope reports its visibility once the setup
-    // pages hand out a scope that does.
     if (EchoScopeWidget *scope = ui->setup_screens->getEchoScopeWidget())
-        connect(scope, SIGNAL(scopeDisplayed(bool)), this, SLOT(echoScopeVisibilityChanged(bool)));
+        connect(scope, &EchoScopeWidget::scopeDisplayed, this,
+            &BaseScreen::echoScopeVisibilityChanged);
     connect(ui->setup_screens, &SetupScreens::signalRightTitleLabelText, this,
         [this](const QString &text) {
             if (ui->setup_screens->isVisible())
