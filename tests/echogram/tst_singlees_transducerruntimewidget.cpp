@@ -28,7 +28,9 @@
 #include "widgettesting.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -164,12 +166,16 @@ public:
         return QMetaObject::invokeMethod(this, slot, Q_ARG(QString, text));
     }
 
-    // Waits until the pictures asked for so far have all come back.
+    // Waits until the pictures asked for so far have all come back. The
+    // renderer runs at a low priority, so on a loaded machine a quiet moment
+    // says nothing; a call queued behind its requests does.
     void settle()
     {
         for (int round = 0; round < 50; ++round) {
             const int before = pictures;
-            QTest::qWait(400);
+            QMetaObject::invokeMethod(
+                renderer, [] {}, Qt::BlockingQueuedConnection);
+            QTest::qWait(100);
             if (pictures == before)
                 return;
         }
@@ -545,6 +551,20 @@ void TstSingleEsTransducerRuntimeWidget::newLineReachesOnlyWidgetsOfItsRange()
     QFETCH(int, channel);
     QFETCH(int, reached);
     QFETCH(bool, drawn);
+    // The hub adds a blank line every 1.2 s of silence so that the picture
+    // keeps moving; here only the test's own line may arrive.
+    QList<QTimer *> hubClocks;
+    for (QTimer *timer :
+        ESDataClass::instance()->getTransducersBuffer()->findChildren<QTimer *>()) {
+        if (timer->isActive()) {
+            timer->stop();
+            hubClocks.append(timer);
+        }
+    }
+    const auto restartHubClocks = qScopeGuard([&hubClocks] {
+        for (QTimer *timer : hubClocks)
+            timer->start();
+    });
     auto widget = shownWidget();
     QVERIFY(widget);
     writeSetting(page(), "PicSpeed", 2, true);
