@@ -6,6 +6,7 @@
 #include "widgets/keyboard/keyeventinfo.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -105,6 +106,22 @@ QString themeColorStyleSheet()
                          CustomColorDefinitions::getColorStyleString(value));
     }
     return sheet;
+}
+
+FrameRecorder::FrameRecorder(QWidget *panel) : panel(panel)
+{
+    clock.start();
+    panel->installEventFilter(this);
+}
+
+bool FrameRecorder::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "frameColored") {
+        values.append(panel->property("frameColored").toBool());
+        times.append(clock.elapsed());
+    }
+    return false;
 }
 
 } // namespace vgrtest

@@ -3,7 +3,6 @@
 #include "presentation/registry/esdatainfoclass.h"
 #include "screens/basescreen.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,20 +203,21 @@ void TstLongPressMenuScreen::pressBesideTheFrameFlashesTwice()
 {
     menu->show();
     QSignalSpy chosen(menu, &LongPressMenuScreen::signalRemoteChange);
-    QElapsedTimer clock;
-    clock.start();
+    // Every change of the frame is recorded as it happens, so a slow event
+    // loop cannot miss a step.
+    vgrtest::FrameRecorder recorder(frame());
     vgrtest::touchPress(menu, QPoint(700, 400));
     vgrtest::touchRelease(menu, QPoint(700, 400));
-    int greenSteps = 0;
-    bool wasGreen = false;
-    while (clock.elapsed() < 1000) {
-        const bool green = frame()->property("frameColored").toBool();
-        if (green && !wasGreen)
-            ++greenSteps;
-        wasGreen = green;
-        QTest::qWait(5);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.values.size(), 4, 10000);
+    // Time for a third flash, which must not come.
+    QTest::qWait(300);
+    QCOMPARE(recorder.values, QList<bool>({ true, false, true, false }));
+    // Each colour is shown for its whole step; a loaded machine may show it
+    // longer.
+    for (int step = 1; step < recorder.times.size(); ++step) {
+        const qint64 gap = recorder.times.at(step) - recorder.times.at(step - 1);
+        QVERIFY2(gap >= 90, qPrintable(QString::number(gap)));
     }
-    QCOMPARE(greenSteps, 2);
     QVERIFY(!frame()->property("frameColored").toBool());
     QCOMPARE(chosen.count(), 0);
 
