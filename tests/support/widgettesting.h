@@ -55,6 +55,13 @@ class FrameRecorder : public QObject
 public:
     explicit FrameRecorder(QWidget *panel);
 
+    // Waits until the frame has turned green and back `flashes` times, then
+    // as long again as one more flash would take to start. Returns what was
+    // wrong, empty when the frame flashed exactly so often with each colour
+    // shown for at least its whole step. A step that runs late (a loaded
+    // machine) is no fault.
+    QString waitForFlashes(int flashes, int stepMs = 100);
+
     QList<bool> values;
     QList<qint64> times;
 

@@ -83,16 +83,8 @@ void TstColorThemeScreen::pressOutsideFlashesTwice()
     vgrtest::FrameRecorder recorder(panel());
     vgrtest::touchPress(picker, QPoint(700, 450));
     vgrtest::touchRelease(picker, QPoint(700, 450));
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.values.size(), 4, 10000);
-    // Time for a third flash, which must not come.
-    QTest::qWait(250);
-    QCOMPARE(recorder.values, QList<bool>({ true, false, true, false }));
-    // Each colour is shown for its whole step; a loaded machine may show it
-    // longer.
-    for (int step = 1; step < recorder.times.size(); ++step) {
-        const qint64 gap = recorder.times.at(step) - recorder.times.at(step - 1);
-        QVERIFY2(gap >= 90, qPrintable(QString::number(gap)));
-    }
+    const QString flashes = recorder.waitForFlashes(2);
+    QVERIFY2(flashes.isEmpty(), qPrintable(flashes));
     QCOMPARE(picker->getFlashCount(), 0);
     QVERIFY(picker->isVisible());
 }

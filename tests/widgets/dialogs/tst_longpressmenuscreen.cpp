@@ -208,16 +208,8 @@ void TstLongPressMenuScreen::pressBesideTheFrameFlashesTwice()
     vgrtest::FrameRecorder recorder(frame());
     vgrtest::touchPress(menu, QPoint(700, 400));
     vgrtest::touchRelease(menu, QPoint(700, 400));
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.values.size(), 4, 10000);
-    // Time for a third flash, which must not come.
-    QTest::qWait(300);
-    QCOMPARE(recorder.values, QList<bool>({ true, false, true, false }));
-    // Each colour is shown for its whole step; a loaded machine may show it
-    // longer.
-    for (int step = 1; step < recorder.times.size(); ++step) {
-        const qint64 gap = recorder.times.at(step) - recorder.times.at(step - 1);
-        QVERIFY2(gap >= 90, qPrintable(QString::number(gap)));
-    }
+    const QString flashes = recorder.waitForFlashes(2);
+    QVERIFY2(flashes.isEmpty(), qPrintable(flashes));
     QVERIFY(!frame()->property("frameColored").toBool());
     QCOMPARE(chosen.count(), 0);
 
