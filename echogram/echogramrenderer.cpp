@@ -267,7 +267,10 @@ void EchogramRenderer::setTimeScaleInMinutes(int v)
 
 void EchogramRenderer::setPixelOffset(int v)
 {
-    pixelOffset = v;
+    // A shift from a wild draft or offset, up to an int's limits, leaves
+    // nothing of the echo in view long before farRow; held there, the rows
+    // it moves add up without overflow.
+    pixelOffset = qBound(-int(farRow), v, int(farRow));
 }
 
 void EchogramRenderer::setDepthLineWidth(int v)

@@ -11,7 +11,7 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
 sanitizers="-fsanitize=address,undefined"
 cmake -S "$top" -B "$top/build-sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DVGR_TEST_TIMEOUT=1200
 cmake --build "$top/build-sanitized" --parallel "$(nproc)"
 if ! "$top/tests/support/netns-run.sh" true; then
     echo "run-sanitized-tests: cannot create a private network namespace with loopback" \
@@ -23,5 +23,9 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$top/tests/support/leak-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Those whole stacks make everything several times slower: a test function
+# that starts a child program hundreds of times needs more than Qt Test's
+# five minutes (and each test more than ctest's usual time, set above).
+export QTEST_FUNCTION_TIMEOUT=1200000
 cd "$top/build-sanitized"
 ctest --output-on-failure --parallel "$(nproc)"

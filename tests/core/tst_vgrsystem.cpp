@@ -315,8 +315,13 @@ void TstVgrSystem::simulationControlOption()
     QTemporaryDir directory;
     QProcess process;
     process.setWorkingDirectory(directory.path());
+    QSignalSpy finished(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     process.start(QCoreApplication::applicationDirPath() + "/helper_vgrsystem", arguments);
-    QVERIFY(process.waitForFinished(120000));
+    // Waited for in the event loop: the test's own system runs meanwhile and
+    // its watchdog, fed by the main thread, would end the test if the thread
+    // were held for as long as a slow start of the helper takes.
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QFile file(directory.filePath("report.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));

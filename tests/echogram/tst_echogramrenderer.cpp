@@ -15,6 +15,7 @@
 #include <QTransform>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -245,6 +246,13 @@ void TstEchogramRenderer::depthRangeStretchesOrShortensLines_data()
         << 100.0f << 40 << QList<int>({ 39, 40, 499 }) << QList<int>({ -1, 0, 229 });
     QTest::newRow("offset up: top samples outside the canvas")
         << 100.0f << -40 << QList<int>({ 0, 459, 460, 499 }) << QList<int>({ 20, 249, -1, -1 });
+    // A huge draft or offset gives a shift at an int's limits.
+    QTest::newRow("offset down beyond the canvas: all inactive")
+        << 100.0f << std::numeric_limits<int>::max() << QList<int>({ 0, 250, 499 })
+        << QList<int>({ -1, -1, -1 });
+    QTest::newRow("offset up beyond the line: all inactive")
+        << 100.0f << std::numeric_limits<int>::min() << QList<int>({ 0, 250, 499 })
+        << QList<int>({ -1, -1, -1 });
 }
 
 void TstEchogramRenderer::depthRangeStretchesOrShortensLines()

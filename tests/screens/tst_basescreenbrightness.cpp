@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -376,12 +377,20 @@ void TstBaseScreenBrightness::tapAtStandbyLevelZeroShowsControls()
     QVERIFY(
         !vgrtest::saveScreenshot(screen, QStringLiteral("basescreen_standby_controls")).isEmpty());
 
-    // Held again at once: its time runs out while the controls are shown,
-    // and the release after they hid themselves wakes the system.
+    // Tapped again, which shows the controls anew for their whole time, and
+    // held at once: its time runs out while the controls are shown, and the
+    // release after they hid themselves wakes the system. The ends of both
+    // times are waited for, not timed, so that a slow machine (the picture
+    // above) keeps the order.
+    auto *hold = screen->findChild<QTimer *>(QStringLiteral("standbyHoldTimer"));
+    QVERIFY(hold);
+    QTest::mouseClick(button, Qt::LeftButton);
     QTest::mousePress(button, Qt::LeftButton);
-    QTest::qWait(2100);
+    QVERIFY(hold->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!hold->isActive(), 10000);
+    QVERIFY(holder->isVisible());
     QCOMPARE(wakeUps.count(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!holder->isVisible(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!holder->isVisible(), 10000);
     QCOMPARE(wakeUps.count(), 0);
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(wakeUps.count(), 1);

@@ -6,6 +6,7 @@
 #include "widgets/keyboard/keyeventinfo.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -105,6 +106,47 @@ QString themeColorStyleSheet()
                          CustomColorDefinitions::getColorStyleString(value));
     }
     return sheet;
+}
+
+FrameRecorder::FrameRecorder(QWidget *panel) : panel(panel)
+{
+    clock.start();
+    panel->installEventFilter(this);
+}
+
+bool FrameRecorder::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "frameColored") {
+        values.append(panel->property("frameColored").toBool());
+        times.append(clock.elapsed());
+    }
+    return false;
+}
+
+QString FrameRecorder::waitForFlashes(int flashes, int stepMs)
+{
+    QList<bool> expected;
+    for (int flash = 0; flash < flashes; ++flash)
+        expected << true << false;
+    QElapsedTimer waited;
+    waited.start();
+    while (values.size() < expected.size() && waited.elapsed() < 10000)
+        QTest::qWait(10);
+    QTest::qWait(3 * stepMs);
+    if (values != expected) {
+        QStringList colours;
+        for (bool green : qAsConst(values))
+            colours.append(green ? QStringLiteral("green") : QStringLiteral("grey"));
+        return QStringLiteral("the frame turned: %1").arg(colours.join(QStringLiteral(", ")));
+    }
+    // A timer may fire a little early.
+    for (int step = 1; step < times.size(); ++step) {
+        const qint64 lasted = times.at(step) - times.at(step - 1);
+        if (lasted < stepMs - 10)
+            return QStringLiteral("step %1 lasted %2 ms").arg(step).arg(lasted);
+    }
+    return {};
 }
 
 } // namespace vgrtest

@@ -1,6 +1,9 @@
 #ifndef WIDGETTESTING_H
 #define WIDGETTESTING_H
 
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -43,6 +46,32 @@ QStringList labelTexts(const QWidget *widget);
 // Style rules that colour a widget by its "ThemeColor" property, one per
 // theme name, as the screen layout's style sheets do.
 QString themeColorStyleSheet();
+
+// Records each change of a dialog panel's "frameColored" (the flash that
+// answers a press beside it) with its time since the recorder was made. Every
+// change is seen, however slowly the test's event loop turns.
+class FrameRecorder : public QObject
+{
+public:
+    explicit FrameRecorder(QWidget *panel);
+
+    // Waits until the frame has turned green and back `flashes` times, then
+    // as long again as one more flash would take to start. Returns what was
+    // wrong, empty when the frame flashed exactly so often with each colour
+    // shown for at least its whole step. A step that runs late (a loaded
+    // machine) is no fault.
+    QString waitForFlashes(int flashes, int stepMs = 100);
+
+    QList<bool> values;
+    QList<qint64> times;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *panel;
+    QElapsedTimer clock;
+};
 
 } // namespace vgrtest
 

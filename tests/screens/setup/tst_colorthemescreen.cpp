@@ -5,41 +5,8 @@
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
-
-// Records each change of the panel's "frameColored" with its time.
-class FrameRecorder : public QObject
-{
-public:
-    explicit FrameRecorder(QWidget *panel) : panel(panel)
-    {
-        clock.start();
-        panel->installEventFilter(this);
-    }
-
-    QList<bool> values;
-    QList<qint64> times;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::DynamicPropertyChange) {
-            values.append(panel->property("frameColored").toBool());
-            times.append(clock.elapsed());
-        }
-        return false;
-    }
-
-private:
-    QWidget *panel;
-    QElapsedTimer clock;
-};
-
-} // namespace
 
 // The picker inside a real main window.
 class TstColorThemeScreen : public QObject
@@ -113,16 +80,11 @@ void TstColorThemeScreen::builtHiddenWithItsForm()
 
 void TstColorThemeScreen::pressOutsideFlashesTwice()
 {
-    FrameRecorder recorder(panel());
+    vgrtest::FrameRecorder recorder(panel());
     vgrtest::touchPress(picker, QPoint(700, 450));
     vgrtest::touchRelease(picker, QPoint(700, 450));
-    QTRY_COMPARE(recorder.values.size(), 4);
-    QTest::qWait(250);
-    QCOMPARE(recorder.values, QList<bool>({ true, false, true, false }));
-    for (int step = 1; step < recorder.times.size(); ++step) {
-        const qint64 gap = recorder.times.at(step) - recorder.times.at(step - 1);
-        QVERIFY2(gap >= 90 && gap < 1000, qPrintable(QString::number(gap)));
-    }
+    const QString flashes = recorder.waitForFlashes(2);
+    QVERIFY2(flashes.isEmpty(), qPrintable(flashes));
     QCOMPARE(picker->getFlashCount(), 0);
     QVERIFY(picker->isVisible());
 }
@@ -139,7 +101,7 @@ void TstColorThemeScreen::secondPressDuringFlashEndsPlain()
 
 void TstColorThemeScreen::pressOnPanelIsSwallowed()
 {
-    FrameRecorder recorder(panel());
+    vgrtest::FrameRecorder recorder(panel());
     vgrtest::touchPress(panel(), QPoint(380, 200));
     vgrtest::touchRelease(panel(), QPoint(380, 200));
     QTest::qWait(150);

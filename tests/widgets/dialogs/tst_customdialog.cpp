@@ -6,7 +6,6 @@
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -235,26 +234,25 @@ void TstCustomDialog::pressBesideFrameFlashesAndStops()
 {
     QSignalSpy belowPressed(below, &QPushButton::pressed);
     dialog->showDialog(QStringLiteral("Restart now?"), QStringLiteral("q"), 0);
+    QWidget *frame = child("dialog_widget");
     QCOMPARE(borderColor(), grey);
-    const QList<QColor> expected = { green, grey, green, grey, green, grey };
+    // The colour a flash step draws.
+    frame->setProperty("frameColored", true);
+    frame->setStyleSheet(frame->styleSheet());
+    QCOMPARE(borderColor(), green);
+    frame->setProperty("frameColored", false);
+    frame->setStyleSheet(frame->styleSheet());
+    QCOMPARE(borderColor(), grey);
+
     for (int press = 0; press < 2; ++press) {
-        QElapsedTimer clock;
-        clock.start();
+        // Every change of the frame is recorded as it happens, so a slow
+        // event loop cannot miss a step.
+        vgrtest::FrameRecorder recorder(frame);
         vgrtest::touchPress(below, QPoint(20, 20));
         vgrtest::touchRelease(below, QPoint(20, 20));
-        QList<QColor> seen = { borderColor() };
-        qint64 lastChange = 0;
-        while (clock.elapsed() < 1000) {
-            QTest::qWait(5);
-            const QColor now = borderColor();
-            if (now != seen.last()) {
-                seen << now;
-                lastChange = clock.elapsed();
-            }
-        }
-        QCOMPARE(seen, expected);
-        QVERIFY2(lastChange >= 450, qPrintable(QString::number(lastChange)));
-        QVERIFY2(lastChange < 900, qPrintable(QString::number(lastChange)));
+        const QString flashes = recorder.waitForFlashes(3);
+        QVERIFY2(flashes.isEmpty(), qPrintable(flashes));
+        QCOMPARE(borderColor(), grey);
     }
     QCOMPARE(belowPressed.count(), 0);
     QVERIFY(dialog->isVisible());

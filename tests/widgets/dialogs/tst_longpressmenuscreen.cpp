@@ -3,7 +3,6 @@
 #include "presentation/registry/esdatainfoclass.h"
 #include "screens/basescreen.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,20 +203,13 @@ void TstLongPressMenuScreen::pressBesideTheFrameFlashesTwice()
 {
     menu->show();
     QSignalSpy chosen(menu, &LongPressMenuScreen::signalRemoteChange);
-    QElapsedTimer clock;
-    clock.start();
+    // Every change of the frame is recorded as it happens, so a slow event
+    // loop cannot miss a step.
+    vgrtest::FrameRecorder recorder(frame());
     vgrtest::touchPress(menu, QPoint(700, 400));
     vgrtest::touchRelease(menu, QPoint(700, 400));
-    int greenSteps = 0;
-    bool wasGreen = false;
-    while (clock.elapsed() < 1000) {
-        const bool green = frame()->property("frameColored").toBool();
-        if (green && !wasGreen)
-            ++greenSteps;
-        wasGreen = green;
-        QTest::qWait(5);
-    }
-    QCOMPARE(greenSteps, 2);
+    const QString flashes = recorder.waitForFlashes(2);
+    QVERIFY2(flashes.isEmpty(), qPrintable(flashes));
     QVERIFY(!frame()->property("frameColored").toBool());
     QCOMPARE(chosen.count(), 0);
 
