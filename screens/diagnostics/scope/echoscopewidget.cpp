@@ -616,6 +616,8 @@ void EchoScopeWidget::scheduleImageUpdate()
 }
 
 // The picture of the scope: so far its background only.
+// Stand-in: clears to the background only; the scope picture (axes, traces,
+// TVG curve, peaks, read-outs) comes with the echo scope rendering.
 void EchoScopeWidget::updateImage()
 {
     m_image = QImage(size(), QImage::Format_RGB32);
@@ -634,6 +636,9 @@ void EchoScopeWidget::paintEvent(QPaintEvent *event)
 
 // The transducer settings bindings of the column's buttons and the SNR
 // buttons' titles come with the scope's settings bindings.
+// Stand-in: the settings bindings of the scope (transducer settings, SNR
+// buttons, automatic functions, calibration start) come with the echo scope
+// settings bindings; these four are connected already.
 void EchoScopeWidget::updateConnectionsToTransducerSettings() { }
 
 void EchoScopeWidget::updateSnrButtons(int channel)
