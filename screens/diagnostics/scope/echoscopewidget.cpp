@@ -16,7 +16,6 @@
 #include "presentation/propertyinfo/setuppropertyinfo.h"
 #include "widgets/extendedruntimescreenbutton.h"
 
-#include <QMetaType>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -88,21 +87,6 @@ QByteArray paddedSamples(QByteArray samples, int bytes)
     if (samples.size() < bytes)
         samples.prepend(QByteArray(bytes - samples.size(), '\0'));
     return samples;
-}
-
-void registerLineRecordTypes()
-{
-    static const bool registered = [] {
-        if (QMetaType::type("HistoryDatetimePoint") == QMetaType::UnknownType) {
-            qRegisterMetaType<HistoryDatetimePoint>("HistoryDatetimePoint");
-            qRegisterMetaType<HistoryDatetimePoint *>("HistoryDatetimePoint*");
-            qRegisterMetaType<GeneralHistoryDataPoint>("GeneralHistoryDataPoint");
-            qRegisterMetaType<GeneralHistoryDataPoint *>("GeneralHistoryDataPoint*");
-            qRegisterMetaType<qlonglong *>("long long*");
-        }
-        return true;
-    }();
-    Q_UNUSED(registered)
 }
 
 ESSetup *sharedSetup()
@@ -276,7 +260,6 @@ void EchoScopeWidget::setFilteredDataBuffer(QByteArray dataBuffer, QString info,
 
 void EchoScopeWidget::takeLineValues(const QString &info)
 {
-    registerLineRecordTypes();
     // A fresh record per line: a field that does not parse leaves its value
     // at 0 instead of the previous line's.
     ESHistoryPoint record;
