@@ -183,200 +183,181 @@ const RowSpec gainRows[] = {
         QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "OFF") },
 };
 
-const RowSpec band200kRows[] = {
-    { FORM_ROW(label_pageA_1, es_st_Depth1_Freq200k210kSetup_btn), 0, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Fore") },
-    { FORM_ROW(label_pageA_2, es_st_Depth2_Freq200k210kSetup_btn), 64, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "0.1 m") },
-    { FORM_ROW(label_pageA_3, es_st_PulseWidth1_Freq200k210kSetup_btn), 128, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageA_4, es_st_PulseWidth2_Freq200k210kSetup_btn), 192, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageA_5, es_st_PowerAtLessThan20m_Freq200k210kSetup_btn), 256, Shade::Dark, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange <20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageA_6, es_st_PowerAt20m_Freq200k210kSetup_btn), 320, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageA_7, es_st_PowerAt50m_Freq200k210kSetup_btn), 384, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 50m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageA_8, es_st_PowerAt100m_Freq200k210kSetup_btn_2), 448, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 100m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageA_9, es_st_PowerAtMoreThan100m_Freq200k210kSetup_btn), 512, Shade::Dark, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange >100m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageA_10, es_st_DepthResolution_Freq200k210kSetup_btn), 576, Shade::Light, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageA_11, es_st_PulseWidthResolution_Freq200k210kSetup_btn), 640, Shade::Dark,
-        0, 165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageA_12, es_st_PulseWidthAtLessThan20m_Freq200k210kSetup_btn), 704,
-        Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width At\nRange < 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
+// The rows of the frequency band pages: the same settings for each band,
+// bound to the band's own settings object.
+struct BandRow
+{
+    const char *property;
+    const char *text;
+    const char *defaultText;
 };
 
-const RowSpec band50kRows[] = {
-    { FORM_ROW(label_pageB_1, es_st_Depth1_Freq50kSetup_btn), 0, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Fore") },
-    { FORM_ROW(label_pageB_2, es_st_Depth2_Freq50kSetup_btn), 64, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "0.1 m") },
-    { FORM_ROW(label_pageB_3, es_st_PulseWidth1_Freq50kSetup_btn), 128, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageB_4, es_st_PulseWidth2_Freq50kSetup_btn), 192, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageB_5, es_st_PowerAtLessThan20m_Freq50kSetup_btn), 256, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange <20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageB_6, es_st_PowerAt20m_Freq50kSetup_btn), 320, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageB_7, es_st_PowerAt50m_Freq50kSetup_btn), 384, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 50m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageB_8, es_st_PowerAt100m_Freq50kSetup_btn_2), 448, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 100m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageB_9, es_st_PowerAtMoreThan100m_Freq50kSetup_btn), 512, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange >100m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageB_10, es_st_DepthResolution_Freq50kSetup_btn), 576, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageB_11, es_st_PulseWidthResolution_Freq50kSetup_btn), 640, Shade::Dark, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageB_12, es_st_PulseWidthAtLessThan20m_Freq50kSetup_btn), 704, Shade::Light,
-        0, 165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width At\nRange < 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
+const BandRow depth1 { "Depth1", QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 1"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Fore") };
+const BandRow depth2 { "Depth2", QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 2"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "0.1 m") };
+const BandRow pulseWidth1 { "PulseWidth1",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 1"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") };
+const BandRow pulseWidth2 { "PulseWidth2",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 2"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") };
+const BandRow powerBelow20m { "PowerAtLessThan20m",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange <20m"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") };
+const BandRow powerAt20m { "PowerAt20m",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 20m"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") };
+const BandRow powerAt50m { "PowerAt50m",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 50m"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") };
+const BandRow powerAt100m { "PowerAt100m",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 100m"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") };
+const BandRow powerAbove100m { "PowerAtMoreThan100m",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange >100m"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") };
+const BandRow depthResolution { "DepthResolution",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth \nResolution"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") };
+const BandRow pulseWidthResolution { "PulseWidthResolution",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width \nResolution"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") };
+const BandRow pulseWidthBelow20m { "PulseWidthAtLessThan20m",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width At\nRange < 20m"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") };
+const BandRow powerAbove50m { "PowerAtMoreThan50m",
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange >50m"),
+    QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") };
+
+const BandRow *const fullBand[] = { &depth1, &depth2, &pulseWidth1, &pulseWidth2, &powerBelow20m,
+    &powerAt20m, &powerAt50m, &powerAt100m, &powerAbove100m, &depthResolution,
+    &pulseWidthResolution, &pulseWidthBelow20m };
+// The 24 kHz band has one power row above 50 m in place of the two above
+// 100 m.
+const BandRow *const band24k[]
+    = { &depth1, &depth2, &pulseWidth1, &pulseWidth2, &powerBelow20m, &powerAt20m, &powerAt50m,
+          &powerAbove50m, &depthResolution, &pulseWidthResolution, &pulseWidthBelow20m };
+
+struct BandWidgets
+{
+    QLabel *Ui::*label;
+    const char *labelName;
+    QPushButton *Ui::*button;
+    const char *buttonName;
 };
 
-const RowSpec band100kRows[] = {
-    { FORM_ROW(label_pageC_1, es_st_Depth1_Freq100kSetup_btn), 0, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Fore") },
-    { FORM_ROW(label_pageC_2, es_st_Depth2_Freq100kSetup_btn), 64, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "0.1 m") },
-    { FORM_ROW(label_pageC_3, es_st_PulseWidth1_Freq100kSetup_btn), 128, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageC_4, es_st_PulseWidth2_Freq100kSetup_btn), 192, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageC_5, es_st_PowerAtLessThan20m_Freq100kSetup_btn), 256, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange <20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageC_6, es_st_PowerAt20m_Freq100kSetup_btn), 320, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageC_7, es_st_PowerAt50m_Freq100kSetup_btn), 384, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 50m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageC_8, es_st_PowerAt100m_Freq100kSetup_btn_2), 448, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 100m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageC_9, es_st_PowerAtMoreThan100m_Freq100kSetup_btn), 512, Shade::Dark, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange >100m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageC_10, es_st_DepthResolution_Freq100kSetup_btn), 576, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageC_11, es_st_PulseWidthResolution_Freq100kSetup_btn), 640, Shade::Dark, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageC_12, es_st_PulseWidthAtLessThan20m_Freq100kSetup_btn), 704, Shade::Light,
-        0, 165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width At\nRange < 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
+const BandWidgets band200kWidgets[] = {
+    { FORM_ROW(label_pageA_1, es_st_Depth1_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_2, es_st_Depth2_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_3, es_st_PulseWidth1_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_4, es_st_PulseWidth2_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_5, es_st_PowerAtLessThan20m_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_6, es_st_PowerAt20m_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_7, es_st_PowerAt50m_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_8, es_st_PowerAt100m_Freq200k210kSetup_btn_2) },
+    { FORM_ROW(label_pageA_9, es_st_PowerAtMoreThan100m_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_10, es_st_DepthResolution_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_11, es_st_PulseWidthResolution_Freq200k210kSetup_btn) },
+    { FORM_ROW(label_pageA_12, es_st_PulseWidthAtLessThan20m_Freq200k210kSetup_btn) },
 };
 
-const RowSpec band30kRows[] = {
-    { FORM_ROW(label_pageD_1, es_st_Depth1_Freq30k33k38kSetup_btn), 0, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Fore") },
-    { FORM_ROW(label_pageD_2, es_st_Depth2_Freq30k33k38kSetup_btn), 64, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "0.1 m") },
-    { FORM_ROW(label_pageD_3, es_st_PulseWidth1_Freq30k33k38kSetup_btn), 128, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageD_4, es_st_PulseWidth2_Freq30k33k38kSetup_btn), 192, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageD_5, es_st_PowerAtLessThan20m_Freq30k33k38kSetup_btn), 256, Shade::Dark, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange <20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageD_6, es_st_PowerAt20m_Freq30k33k38kSetup_btn), 320, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageD_7, es_st_PowerAt50m_Freq30k33k38kSetup_btn), 384, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 50m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageD_8, es_st_PowerAt100m_Freq30k33k38kSetup_btn_2), 448, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 100m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageD_9, es_st_PowerAtMoreThan100m_Freq30k33k38kSetup_btn), 512, Shade::Light,
-        0, 165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange >100m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageD_10, es_st_DepthResolution_Freq30k33k38kSetup_btn), 576, Shade::Dark, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageD_11, es_st_PulseWidthResolution_Freq30k33k38kSetup_btn), 640,
-        Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageD_12, es_st_PulseWidthAtLessThan20m_Freq30k33k38kSetup_btn), 704,
-        Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width At\nRange < 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
+const BandWidgets band50kWidgets[] = {
+    { FORM_ROW(label_pageB_1, es_st_Depth1_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_2, es_st_Depth2_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_3, es_st_PulseWidth1_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_4, es_st_PulseWidth2_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_5, es_st_PowerAtLessThan20m_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_6, es_st_PowerAt20m_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_7, es_st_PowerAt50m_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_8, es_st_PowerAt100m_Freq50kSetup_btn_2) },
+    { FORM_ROW(label_pageB_9, es_st_PowerAtMoreThan100m_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_10, es_st_DepthResolution_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_11, es_st_PulseWidthResolution_Freq50kSetup_btn) },
+    { FORM_ROW(label_pageB_12, es_st_PulseWidthAtLessThan20m_Freq50kSetup_btn) },
 };
 
-const RowSpec band24kRows[] = {
-    { FORM_ROW(label_pageE_1, es_st_Depth1_Freq24kSetup_btn), 0, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Fore") },
-    { FORM_ROW(label_pageE_2, es_st_Depth2_Freq24kSetup_btn), 64, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "0.1 m") },
-    { FORM_ROW(label_pageE_3, es_st_PulseWidth1_Freq24kSetup_btn), 128, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 1"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageE_4, es_st_PulseWidth2_Freq24kSetup_btn), 192, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width 2"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageE_5, es_st_PowerAtLessThan20m_Freq24kSetup_btn), 256, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange <20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageE_6, es_st_PowerAt20m_Freq24kSetup_btn), 320, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageE_7, es_st_PowerAt50m_Freq24kSetup_btn), 384, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange 50m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageE_8, es_st_PowerAtMoreThan50m_Freq24kSetup_btn), 448, Shade::Light, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Power At \nRange >50m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "200 kHz") },
-    { FORM_ROW(label_pageE_9, es_st_DepthResolution_Freq24kSetup_btn), 512, Shade::Dark, 0, 165,
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Depth \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Other") },
-    { FORM_ROW(label_pageE_10, es_st_PulseWidthResolution_Freq24kSetup_btn), 576, Shade::Light, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width \nResolution"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
-    { FORM_ROW(label_pageE_11, es_st_PulseWidthAtLessThan20m_Freq24kSetup_btn), 640, Shade::Dark, 0,
-        165, QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Pulse Width At\nRange < 20m"),
-        QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "50 kHz") },
+const BandWidgets band100kWidgets[] = {
+    { FORM_ROW(label_pageC_1, es_st_Depth1_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_2, es_st_Depth2_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_3, es_st_PulseWidth1_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_4, es_st_PulseWidth2_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_5, es_st_PowerAtLessThan20m_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_6, es_st_PowerAt20m_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_7, es_st_PowerAt50m_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_8, es_st_PowerAt100m_Freq100kSetup_btn_2) },
+    { FORM_ROW(label_pageC_9, es_st_PowerAtMoreThan100m_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_10, es_st_DepthResolution_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_11, es_st_PulseWidthResolution_Freq100kSetup_btn) },
+    { FORM_ROW(label_pageC_12, es_st_PulseWidthAtLessThan20m_Freq100kSetup_btn) },
 };
+
+const BandWidgets band30kWidgets[] = {
+    { FORM_ROW(label_pageD_1, es_st_Depth1_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_2, es_st_Depth2_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_3, es_st_PulseWidth1_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_4, es_st_PulseWidth2_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_5, es_st_PowerAtLessThan20m_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_6, es_st_PowerAt20m_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_7, es_st_PowerAt50m_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_8, es_st_PowerAt100m_Freq30k33k38kSetup_btn_2) },
+    { FORM_ROW(label_pageD_9, es_st_PowerAtMoreThan100m_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_10, es_st_DepthResolution_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_11, es_st_PulseWidthResolution_Freq30k33k38kSetup_btn) },
+    { FORM_ROW(label_pageD_12, es_st_PulseWidthAtLessThan20m_Freq30k33k38kSetup_btn) },
+};
+
+const BandWidgets band24kWidgets[] = {
+    { FORM_ROW(label_pageE_1, es_st_Depth1_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_2, es_st_Depth2_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_3, es_st_PulseWidth1_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_4, es_st_PulseWidth2_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_5, es_st_PowerAtLessThan20m_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_6, es_st_PowerAt20m_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_7, es_st_PowerAt50m_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_8, es_st_PowerAtMoreThan50m_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_9, es_st_DepthResolution_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_10, es_st_PulseWidthResolution_Freq24kSetup_btn) },
+    { FORM_ROW(label_pageE_11, es_st_PulseWidthAtLessThan20m_Freq24kSetup_btn) },
+};
+
+struct BandPage
+{
+    QWidget *Ui::*page;
+    const char *pageName;
+    const BandWidgets *widgets;
+    const BandRow *const *rows;
+    int count;
+    // From this row on the shading starts over with the dark shade.
+    int shadeRestart;
+};
+
+template <std::size_t N>
+constexpr BandPage bandPage(QWidget *Ui::*page, const char *pageName,
+    const BandWidgets (&widgets)[N], const BandRow *const (&rows)[N], int shadeRestart = N)
+{
+    return { page, pageName, widgets, rows, int(N), shadeRestart };
+}
+
+// In the order of the band selector.
+const BandPage bandPages[] = { bandPage(&Ui::pageA, "pageA", band200kWidgets, fullBand),
+    bandPage(&Ui::pageB, "pageB", band50kWidgets, fullBand),
+    bandPage(&Ui::pageC, "pageC", band100kWidgets, fullBand),
+    bandPage(&Ui::pageD, "pageD", band30kWidgets, fullBand, 7),
+    bandPage(&Ui::pageE, "pageE", band24kWidgets, band24k) };
+
+// Row `index` of a band page as a row of the form.
+RowSpec bandRowSpec(const BandPage &band, int index)
+{
+    const BandWidgets &widgets = band.widgets[index];
+    const BandRow &row = *band.rows[index];
+    Q_ASSERT(
+        QLatin1String(widgets.buttonName)
+            .startsWith(QLatin1String("es_st_") + QLatin1String(row.property) + QLatin1Char('_')));
+    const int shadeIndex = index < band.shadeRestart ? index : index - band.shadeRestart;
+    return { widgets.label, widgets.labelName, widgets.button, widgets.buttonName, 64 * index,
+        shadeIndex % 2 == 0 ? Shade::Dark : Shade::Light, 0, 165, row.text, row.defaultText };
+}
 
 const RowSpec bottomDetectionRows[] = {
     { FORM_ROW(label_bottom_0, es_st_BottomDetectionAmplifyShallowestIndex_DiagnosticsSetup_btn), 0,
@@ -554,29 +535,39 @@ template <std::size_t N> constexpr RowTable rowTable(const RowSpec (&rows)[N])
 }
 
 // Every row of the form, for the texts.
-const RowTable allRows[] = { rowTable(simulationRows), rowTable(sensorRows),
-    rowTable(sensorLeftRows), rowTable(pingingRows), rowTable(gainRows),
-    rowTable(pulseWidthAutoFunctionRow), rowTable(bandSelectorRow), rowTable(band200kRows),
-    rowTable(band50kRows), rowTable(band100kRows), rowTable(band30kRows), rowTable(band24kRows),
-    rowTable(bottomDetectionRows), rowTable(scopeColourRows), rowTable(dptMaxRow),
-    rowTable(noiseDetectionRows), rowTable(loggingToDiskRow) };
+const RowTable allRows[]
+    = { rowTable(simulationRows), rowTable(sensorRows), rowTable(sensorLeftRows),
+          rowTable(pingingRows), rowTable(gainRows), rowTable(pulseWidthAutoFunctionRow),
+          rowTable(bandSelectorRow), rowTable(bottomDetectionRows), rowTable(scopeColourRows),
+          rowTable(dptMaxRow), rowTable(noiseDetectionRows), rowTable(loggingToDiskRow) };
+
+void buildRow(Ui *ui, QWidget *parent, const Column &column, const RowSpec &row)
+{
+    SetupRowBuilder::Layout layout;
+    layout.labelLeft = row.labelX;
+    layout.labelWidth = column.labelWidth;
+    layout.buttonLeft = row.buttonX;
+    layout.buttonTopOffset = column.buttonOffset;
+    const SetupRowBuilder builder(parent, layout);
+    const QColor shade = row.shade == Shade::Dark ? layout.firstShade : layout.secondShade;
+    QLabel *label = builder.addLabelAt(QLatin1String(row.labelName), row.top, shade);
+    if (row.shade == Shade::Light && column.lightWithoutSemicolon)
+        label->setStyleSheet(label->styleSheet().chopped(1));
+    ui->*row.label = label;
+    ui->*row.button = builder.addButton(QLatin1String(row.buttonName), row.top);
+}
 
 void buildRows(Ui *ui, QWidget *parent, const Column &column, const RowTable &rows)
 {
-    for (const RowSpec *row = rows.begin; row != rows.end; ++row) {
-        SetupRowBuilder::Layout layout;
-        layout.labelLeft = row->labelX;
-        layout.labelWidth = column.labelWidth;
-        layout.buttonLeft = row->buttonX;
-        layout.buttonTopOffset = column.buttonOffset;
-        const SetupRowBuilder builder(parent, layout);
-        const QColor shade = row->shade == Shade::Dark ? layout.firstShade : layout.secondShade;
-        QLabel *label = builder.addLabelAt(QLatin1String(row->labelName), row->top, shade);
-        if (row->shade == Shade::Light && column.lightWithoutSemicolon)
-            label->setStyleSheet(label->styleSheet().chopped(1));
-        ui->*row->label = label;
-        ui->*row->button = builder.addButton(QLatin1String(row->buttonName), row->top);
-    }
+    for (const RowSpec *row = rows.begin; row != rows.end; ++row)
+        buildRow(ui, parent, column, *row);
+}
+
+void translateRow(Ui *ui, const RowSpec &row)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate(context, text); };
+    (ui->*row.label)->setText(tr(row.text));
+    (ui->*row.button)->setText(row.defaultText ? tr(row.defaultText) : QString());
 }
 
 QFont pointFont(const QWidget *widget, int points)
@@ -792,16 +783,12 @@ void Ui_ESDiagnosticsSetupScreen::setupAutoFunctionsPage()
     transducerStack = new QStackedWidget(grpBox_page_b);
     transducerStack->setObjectName(QStringLiteral("transducerStack"));
     transducerStack->setGeometry(0, 65, 272, 768);
-    pageA = stackPage(transducerStack, "pageA");
-    buildRows(this, pageA, bandColumn, rowTable(band200kRows));
-    pageB = stackPage(transducerStack, "pageB");
-    buildRows(this, pageB, bandColumn, rowTable(band50kRows));
-    pageC = stackPage(transducerStack, "pageC");
-    buildRows(this, pageC, bandColumn, rowTable(band100kRows));
-    pageD = stackPage(transducerStack, "pageD");
-    buildRows(this, pageD, bandColumn, rowTable(band30kRows));
-    pageE = stackPage(transducerStack, "pageE");
-    buildRows(this, pageE, bandColumn, rowTable(band24kRows));
+    for (const BandPage &band : bandPages) {
+        QWidget *bandWidget = stackPage(transducerStack, band.pageName);
+        this->*band.page = bandWidget;
+        for (int index = 0; index < band.count; ++index)
+            buildRow(this, bandWidget, bandColumn, bandRowSpec(band, index));
+    }
 }
 
 void Ui_ESDiagnosticsSetupScreen::setupAdvancedPage()
@@ -872,9 +859,11 @@ void Ui_ESDiagnosticsSetupScreen::retranslateUi(QWidget *ESDiagnosticsSetupScree
     label_131->setText(tr("Logging to Disk"));
 
     for (const RowTable &rows : allRows) {
-        for (const RowSpec *row = rows.begin; row != rows.end; ++row) {
-            (this->*row->label)->setText(tr(row->text));
-            (this->*row->button)->setText(row->defaultText ? tr(row->defaultText) : QString());
-        }
+        for (const RowSpec *row = rows.begin; row != rows.end; ++row)
+            translateRow(this, *row);
+    }
+    for (const BandPage &band : bandPages) {
+        for (int index = 0; index < band.count; ++index)
+            translateRow(this, bandRowSpec(band, index));
     }
 }
