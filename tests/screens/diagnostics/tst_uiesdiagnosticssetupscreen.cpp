@@ -767,14 +767,16 @@ void TstUiESDiagnosticsSetupScreen::pictures()
     root.ui.test_result_widget->hide();
     root.show();
     QVERIFY(QTest::qWaitForWindowExposed(&root));
-    const QStringList names = { "simulation", "sensor", "pinging", "autofunctions", "advanced" };
-    for (int index = 0; index < names.size(); ++index) {
-        root.ui.stackedWidget->setCurrentIndex(index);
-        root.ui.es_test_navigation_btn_group->buttons()
-            .at(QList<int>({ 3, 0, 1, 2, 4 }).at(index))
-            ->setChecked(true);
-        QVERIFY(!vgrtest::saveScreenshot(&root, "esdiagnosticssetupscreen_" + names.at(index))
-                     .isEmpty());
+    const Ui_ESDiagnosticsSetupScreen &ui = root.ui;
+    const QList<QPair<QPushButton *, QString>> pages = { { ui.page_simulation_btn, "simulation" },
+        { ui.page_sensor_btn, "sensor" }, { ui.page_pinging_btn, "pinging" },
+        { ui.page_auto_functions_btn, "autofunctions" }, { ui.page_advanced_btn, "advanced" } };
+    for (int index = 0; index < pages.size(); ++index) {
+        ui.stackedWidget->setCurrentIndex(index);
+        pages.at(index).first->setChecked(true);
+        QVERIFY(
+            !vgrtest::saveScreenshot(&root, "esdiagnosticssetupscreen_" + pages.at(index).second)
+                 .isEmpty());
     }
     // The ends of the long columns.
     root.ui.scrollArea_5->verticalScrollBar()->setValue(
