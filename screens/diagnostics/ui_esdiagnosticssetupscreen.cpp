@@ -234,7 +234,8 @@ const BandRow *const fullBand[] = { &depth1, &depth2, &pulseWidth1, &pulseWidth2
     &powerAt20m, &powerAt50m, &powerAt100m, &powerAbove100m, &depthResolution,
     &pulseWidthResolution, &pulseWidthBelow20m };
 // The 24 kHz band has one power row above 50 m in place of the two above
-// 100 m.
+// 100 m. The band stores no such power, so the binding leaves that button
+// with its form text.
 const BandRow *const band24k[]
     = { &depth1, &depth2, &pulseWidth1, &pulseWidth2, &powerBelow20m, &powerAt20m, &powerAt50m,
           &powerAbove50m, &depthResolution, &pulseWidthResolution, &pulseWidthBelow20m };
@@ -503,6 +504,8 @@ const RowSpec pulseWidthAutoFunctionRow[] = {
         QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "OFF") },
 };
 
+// Its name has no settings object: the page class sets its text and turns
+// the band pages with it.
 const RowSpec bandSelectorRow[] = {
     { FORM_ROW(label_43, es_st_TransducerPartNumber_btn), 1, Shade::Light, 0, 165,
         QT_TRANSLATE_NOOP("ESDiagnosticsSetupScreen", "Transducer\nFrequency"),
