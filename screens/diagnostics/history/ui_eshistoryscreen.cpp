@@ -1,6 +1,7 @@
 #include "screens/diagnostics/history/ui_eshistoryscreen.h"
 
 #include "screens/diagnostics/history/eshistorywidget.h"
+#include "widgets/formstylesheets.h"
 #include "widgets/setuprowbuilder.h"
 
 #include <QAbstractItemView>
@@ -18,19 +19,6 @@
 #include <QTableView>
 
 namespace {
-
-// Graph and Table: the checked one takes the theme colour as background.
-const char *const navigationStyle = "QPushButton {\n"
-                                    "    border: 2px solid rgb(140, 140, 140);\n"
-                                    "    border-radius: 7px;\n"
-                                    "}\n"
-                                    "QPushButton:!checked {\n"
-                                    "    background-color: rgb(195, 195, 195);\n"
-                                    "}\n"
-                                    "QPushButton:WindowsHover {\n"
-                                    "    color: rgb(250, 250, 250);\n"
-                                    "}\n"
-                                    "/*selector=*=s*//*theme1:background-color*/";
 
 // The zoom and move buttons lie over the graph, half transparent.
 const char *const graphButtonStyle = "QPushButton:enabled {\n"
@@ -155,7 +143,7 @@ QPushButton *navigationButton(QWidget *root, const char *name, int x)
     button->setObjectName(QLatin1String(name));
     button->setGeometry(x, 390, 81, 41);
     button->setFont(pointFont(button, 13));
-    button->setStyleSheet(QLatin1String(navigationStyle));
+    button->setStyleSheet(FormStyleSheets::pageNavigation());
     button->setCheckable(true);
     return button;
 }
