@@ -225,11 +225,11 @@ const int mainLabelWidth = 272;
 const int transducerListWidth = 272;
 const int transducerRowCount = int(sizeof(transducerRows) / sizeof(transducerRows[0]));
 
-void setPointSize(QWidget *widget, int points, bool bold = false)
+void setPointSize(QWidget *widget, int points)
 {
     QFont font = widget->font();
     font.setPointSize(points);
-    font.setBold(bold);
+    font.setBold(false);
     widget->setFont(font);
 }
 
@@ -390,7 +390,8 @@ void Ui_ESSetupSetupScreen::setupTransducerPage(QWidget *ESSetupSetupScreen)
     holder_widget->setStyleSheet(QLatin1String(holderStyle));
 
     scrollArea_3 = listArea(page_b, "scrollArea_3", QRect(510, 0, 291, 447));
-    const QRect listGeometry(0, 0, transducerListWidth, transducerRowCount * 64);
+    const QRect listGeometry(
+        0, 0, transducerListWidth, transducerRowCount * formRowLayout().rowHeight);
     scrollAreaWidgetContents_3 = new QWidget();
     scrollAreaWidgetContents_3->setObjectName(QStringLiteral("scrollAreaWidgetContents_3"));
     scrollAreaWidgetContents_3->setGeometry(listGeometry);
