@@ -1,0 +1,24 @@
+#ifndef LINEPIXELS_H
+#define LINEPIXELS_H
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+class QImage;
+
+namespace vgrtest {
+
+// How a line in one colour shows along a straight horizontal or vertical run
+// of pixels, both ends included: "solid" when every pixel has the colour,
+// "dotted" when some do and at least a fifth do not, "none" when none does,
+// "broken" otherwise. A pixel matches when each channel is within the
+// tolerance.
+QString lineStyle(
+    const QImage &image, QPoint from, QPoint to, const QColor &colour, int tolerance = 8);
+
+bool nearColour(const QColor &a, const QColor &b, int tolerance);
+
+} // namespace vgrtest
+
+#endif // LINEPIXELS_H
