@@ -4,7 +4,7 @@
 #include "screens/systemsetupwidgetcontainer.h"
 #include "widgets/displaybutton.h"
 
-#include "linepixels.h"
+#include "pixelchecks.h"
 #include "throwntext.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"

@@ -3,7 +3,7 @@
 #include "screens/systemsetupwidget.h"
 #include "screens/systemsetupwidgetcontainer.h"
 
-#include "linepixels.h"
+#include "pixelchecks.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 

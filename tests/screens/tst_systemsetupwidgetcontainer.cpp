@@ -2,7 +2,7 @@
 #include "screens/systemsetupwidgetcontainer.h"
 #include "widgets/displaybutton.h"
 
-#include "linepixels.h"
+#include "pixelchecks.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
@@ -17,15 +17,6 @@ const QColor yellow(249, 249, 116);
 const QColor blue(97, 154, 219);
 const QColor frameGrey(200, 200, 200);
 const QColor background(40, 40, 40);
-
-int whitePixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
-    return count;
-}
 
 // The picture as the tile stretches it, at a point away from name and frame.
 QColor stretchedPicture(const QString &path, QSize size, QPoint point)
@@ -161,9 +152,9 @@ void TstSystemSetupWidgetContainer::tilePainting()
     QCOMPARE(image.pixelColor(1, 48), whiteFrame ? QColor(Qt::white) : frameGrey);
 
     // The name in white in the lower 30 %, none in the picture above it.
-    QVERIFY(whitePixels(image.copy(13, 67, 108, 27)) > 40);
+    QVERIFY(vgrtest::pixelsOfColour(image.copy(13, 67, 108, 27), Qt::white) > 40);
     if (!whiteFrame)
-        QCOMPARE(whitePixels(image.copy(5, 5, 125, 60)), 0);
+        QCOMPARE(vgrtest::pixelsOfColour(image.copy(5, 5, 125, 60), Qt::white), 0);
 
     // The picture stretched over the tile; nothing where it is missing.
     const QString path = QStringLiteral(":/Resources/") + name

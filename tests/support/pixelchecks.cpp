@@ -1,4 +1,4 @@
-#include "linepixels.h"
+#include "pixelchecks.h"
 
 #include <QImage>
 
@@ -8,6 +8,15 @@ bool nearColour(const QColor &a, const QColor &b, int tolerance)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
         && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+int pixelsOfColour(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
 }
 
 QString lineStyle(const QImage &image, QPoint from, QPoint to, const QColor &colour, int tolerance)

@@ -1,5 +1,5 @@
-#ifndef LINEPIXELS_H
-#define LINEPIXELS_H
+#ifndef PIXELCHECKS_H
+#define PIXELCHECKS_H
 
 #include <QColor>
 #include <QPoint>
@@ -19,6 +19,9 @@ QString lineStyle(
 
 bool nearColour(const QColor &a, const QColor &b, int tolerance);
 
+// The number of pixels of exactly this colour.
+int pixelsOfColour(const QImage &image, const QColor &colour);
+
 } // namespace vgrtest
 
-#endif // LINEPIXELS_H
+#endif // PIXELCHECKS_H
