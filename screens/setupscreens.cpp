@@ -307,10 +307,11 @@ void SetupScreens::on_checkBox_paired_clicked()
         if (system->state() == 0)
             system->setState(1);
     }
-    if (SystemSetupWidget *chosen = SystemSetupWidgetContainer::selectedSystem()) {
+    if (SystemSetupWidget *chosen = SystemSetupWidgetContainer::selectedSystem())
         chosen->setState(0);
-        update();
-    }
+    // Without a selected system the former paired one has become a
+    // repeater all the same; the grid must show it.
+    update();
 }
 
 void SetupScreens::on_checkBox_repeater_clicked()

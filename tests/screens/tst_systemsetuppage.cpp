@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QWindow>
 
 namespace {
 
@@ -30,6 +32,18 @@ const QPoint runs[8][2] = {
     { { 282, 276 }, { 282, 308 } },
     { { 344, 291 }, { 452, 291 } },
 };
+
+const QStringList lineStyles = { "solid", "dotted", "none" };
+
+// The colour of a system's line by state and selection (none: grey).
+QColor lineColour(int state, bool selected)
+{
+    if (selected && state == 0)
+        return yellow;
+    if (selected && state == 1)
+        return blue;
+    return grey;
+}
 
 } // namespace
 
@@ -65,7 +79,7 @@ private:
     {
         return SystemSetupWidgetContainer::sharedSystems().at(index);
     }
-    QImage grid() const { return child<QWidget>("system_setup")->grab().toImage(); }
+    QImage grid() const;
     QString connector(int index, const QColor &colour) const
     {
         return vgrtest::lineStyle(grid(), runs[index][0], runs[index][1], colour);
@@ -103,6 +117,17 @@ void TstSystemSetupPage::init()
         system(i)->setState(i == 0 ? 0 : 1);
         system(i)->show();
     }
+    child<QWidget>("system_setup")->update();
+}
+
+// The grid as it is on the screen once the pending paints are done: a
+// change that is not repainted shows as the old picture.
+QImage TstSystemSetupPage::grid() const
+{
+    QTest::qWait(20);
+    auto *systems = child<QWidget>("system_setup");
+    const QImage window = screen->windowHandle()->screen()->grabWindow(screen->winId()).toImage();
+    return window.copy(QRect(systems->mapTo(screen, QPoint(0, 0)), systems->size()));
 }
 
 QList<int> TstSystemSetupPage::states() const
@@ -178,10 +203,8 @@ void TstSystemSetupPage::touchShowsSystem()
                                 .scaled(135, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .pixelColor(67, 30);
     QVERIFY(vgrtest::nearColour(image.pixelColor(corner + QPoint(67, 30)), expected, 12));
-    const QString line = state == 0 ? connector(index, yellow)
-        : state == 1                ? connector(index, blue)
-                                    : connector(index, grey);
-    QCOMPARE(line, QStringList({ "solid", "dotted", "none" }).at(state));
+    QCOMPARE(vgrtest::lineStyle(image, runs[index][0], runs[index][1], lineColour(state, true)),
+        lineStyles.at(state));
 }
 
 void TstSystemSetupPage::checkBoxes_data()
@@ -227,17 +250,13 @@ void TstSystemSetupPage::checkBoxes()
     QCOMPARE(this->states(), states);
     QCOMPARE(checkedBox(), checked);
 
-    // The grid shows the new states.
+    // The grid on the screen shows the new states.
+    const QImage image = grid();
     for (int i = 0; i < 8; ++i) {
-        const bool chosen = i == selected;
-        const QColor paired = chosen ? yellow : grey;
-        const QColor repeater = chosen ? blue : grey;
-        const QString expected = states.at(i) == 0 ? connector(i, paired)
-            : states.at(i) == 1                    ? connector(i, repeater)
-                                                   : QStringLiteral("none");
-        QCOMPARE(expected, QStringList({ "solid", "dotted", "none" }).at(states.at(i)));
-        if (states.at(i) == 2)
-            QCOMPARE(connector(i, grey), QStringLiteral("none"));
+        const int shownState = states.at(i);
+        QCOMPARE(vgrtest::lineStyle(
+                     image, runs[i][0], runs[i][1], lineColour(shownState, i == selected)),
+            lineStyles.at(shownState));
     }
 }
 
