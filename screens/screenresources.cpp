@@ -6,6 +6,7 @@ void initScreenResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(screens);
+        Q_INIT_RESOURCE(systemtiles);
         return true;
     }();
     Q_UNUSED(registered)

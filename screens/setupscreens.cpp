@@ -12,6 +12,7 @@
 #include "screens/setup/cur207setup.h"
 #include "screens/setup/essetupscreens.h"
 #include "screens/systemmenuwidgetcontainer.h"
+#include "screens/systemsetupwidget.h"
 #include "screens/systemsetupwidgetcontainer.h"
 #include "ui_setupscreens.h"
 #include "widgets/dialogs/customdialog.h"
@@ -284,7 +285,81 @@ void SetupScreens::on_system_setup_btn_clicked()
 
 void SetupScreens::slotSystemSelected(int index)
 {
-    Q_UNUSED(index)
+    const SystemSetupWidget *system = SystemSetupWidgetContainer::sharedSystems().at(index);
+    ui->type_label->setText(system->systemType());
+    ui->ID_label->setText(system->systemId());
+    switch (system->state()) {
+    case 0:
+        ui->checkBox_paired->setChecked(true);
+        break;
+    case 1:
+        ui->checkBox_repeater->setChecked(true);
+        break;
+    default:
+        ui->checkBox_disconnected->setChecked(true);
+        break;
+    }
+}
+
+void SetupScreens::on_checkBox_paired_clicked()
+{
+    for (SystemSetupWidget *system : SystemSetupWidgetContainer::sharedSystems()) {
+        if (system->state() == 0)
+            system->setState(1);
+    }
+    if (SystemSetupWidget *chosen = SystemSetupWidgetContainer::selectedSystem())
+        chosen->setState(0);
+    // Without a selected system the former paired one has become a
+    // repeater all the same; the grid must show it.
+    update();
+}
+
+void SetupScreens::on_checkBox_repeater_clicked()
+{
+    setSelectedSystemState(1);
+}
+
+void SetupScreens::on_checkBox_disconnected_clicked()
+{
+    setSelectedSystemState(2);
+}
+
+void SetupScreens::setSelectedSystemState(int state)
+{
+    SystemSetupWidget *chosen = SystemSetupWidgetContainer::selectedSystem();
+    if (!chosen)
+        return;
+    // The paired system stays paired until another one is paired.
+    if (chosen->state() == 0) {
+        ui->checkBox_paired->setChecked(true);
+        return;
+    }
+    chosen->setState(state);
+    update();
+}
+
+void SetupScreens::on_refresh_button_clicked()
+{
+    const QList<SystemSetupWidget *> systems = SystemSetupWidgetContainer::sharedSystems();
+    int shown = 0;
+    for (SystemSetupWidget *system : systems) {
+        shown += system->isHidden() ? 0 : 1;
+        system->setSelected(false);
+        if (system->state() == 0)
+            system->setState(1);
+    }
+    if (!systems.isEmpty())
+        systems.first()->setState(0);
+    // One more system on each press; after the last one only the first.
+    if (shown > 0 && shown < systems.size()) {
+        systems.at(shown)->show();
+    } else if (shown > 0 && shown == systems.size()) {
+        for (int i = 1; i < systems.size(); ++i) {
+            systems.at(i)->setState(2);
+            systems.at(i)->hide();
+        }
+    }
+    update();
 }
 
 void SetupScreens::on_system_standby_btn_clicked()

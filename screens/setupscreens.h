@@ -66,9 +66,15 @@ protected slots:
 
 private slots:
     void on_system_setup_btn_clicked();
-    // Stand-in: a tile of the system grid was touched; the system grid issue
-    // gives it its body.
+    // The system setup page: a touched tile of the grid shows its type, ID
+    // and state; the check boxes set the selected system's state (a paired
+    // system changes only by pairing another one); "Refresh Systems" shows
+    // one more system on each press, after all of them only the first.
     void slotSystemSelected(int index);
+    void on_checkBox_paired_clicked();
+    void on_checkBox_repeater_clicked();
+    void on_checkBox_disconnected_clicked();
+    void on_refresh_button_clicked();
     void on_system_standby_btn_clicked();
     void changeSystem();
 
@@ -81,6 +87,7 @@ private:
     void applySystemSelection();
     void askToChangeSystem();
     void dropSystemQuestion();
+    void setSelectedSystemState(int state);
     QString depthTitle() const;
 
     Ui::SetupScreens *ui;

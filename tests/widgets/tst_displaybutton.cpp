@@ -3,27 +3,9 @@
 #include <QHBoxLayout>
 #include <QSignalSpy>
 
+#include "pixelchecks.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
-
-namespace {
-
-bool near(const QColor &a, const QColor &b, int tolerance)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance;
-}
-
-int whitePixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
-    return count;
-}
-
-} // namespace
 
 // The selectable display tile of the system selection lists.
 class TstDisplayButton : public QObject
@@ -72,12 +54,12 @@ void TstDisplayButton::pictureFollowsSelection()
         = QImage(picture).scaled(160, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QVERIFY(!stretched.isNull());
     for (const QPoint &point : { QPoint(10, 45), QPoint(80, 20), QPoint(150, 80) })
-        QVERIFY2(near(shown.pixelColor(point), stretched.pixelColor(point), 12),
+        QVERIFY2(vgrtest::nearColour(shown.pixelColor(point), stretched.pixelColor(point), 12),
             qPrintable(shown.pixelColor(point).name()));
     // The frame in light grey, the caption in white in the middle.
     QCOMPARE(shown.pixelColor(0, 45), QColor(200, 200, 200));
     QCOMPARE(shown.pixelColor(80, 1), QColor(200, 200, 200));
-    QVERIFY(whitePixels(shown.copy(30, 30, 100, 30)) > 30);
+    QVERIFY(vgrtest::pixelsOfColour(shown.copy(30, 30, 100, 30), Qt::white) > 30);
 
     // Changing twice brings the first picture back.
     button.changeSelected();
