@@ -2,6 +2,7 @@
 
 #include "alerts/alarmwidget.h"
 #include "alerts/alertresources.h"
+#include "core/clockservices.h"
 #include "datamodel/esdataclass.h"
 #include "datamodel/eslocalsetup.h"
 #include "datamodel/esruntimescreensetup.h"
@@ -11,6 +12,9 @@
 #include "datamodel/snrcalibrationsetup.h"
 #include "hardware/dimmingcontroller.h"
 #include "presentation/interfaces/modelinterfacecontainer.h"
+#include "presentation/propertyinfo/enumpropertyinfo.h"
+#include "presentation/registry/esdatainfoclass.h"
+#include "presentation/registry/setupdatainfo.h"
 #include "screens/customlayout.h"
 #include "screens/diagnostics/calibration/snrcalibrationwidget.h"
 #include "screens/diagnostics/scope/echoscopewidget.h"
@@ -41,6 +45,7 @@ QString displayedSystemIndex = QStringLiteral("0");
 QString displayedSystemType = QStringLiteral("0");
 
 constexpr int clockIntervalMs = 2000;
+constexpr int unitButtonRestMs = 1500;
 constexpr int configButtonHoldMs = 2000;
 constexpr int inactivityMs = 120000;
 constexpr int standbyHoldMs = 2000;
@@ -71,6 +76,13 @@ QList<QStringList> themeRules()
     }
     return rules;
 }
+
+QDateTime readClockServices(bool utc)
+{
+    return utc ? currentUtcDateTime() : currentLocalDateTime();
+}
+
+BaseScreen::ClockReader clockReader = readClockServices;
 
 QList<ESRuntimeScreenSetup *> runtimePageSetups()
 {
@@ -771,21 +783,62 @@ void BaseScreen::navigateDirect(QString path)
     }
 }
 
-// Stand-in: the title-bar bodies below come with their issue; until then
-// they keep what they are given and change nothing on the screen.
-
 void BaseScreen::moveUnitButton(const QPoint &position)
 {
-    Q_UNUSED(position)
+    ui->unit_button->move(position);
 }
 
-void BaseScreen::repaintClockLabel() { }
+void BaseScreen::setClockReader(ClockReader reader)
+{
+    clockReader = reader ? reader : readClockServices;
+}
+
+// The colon blinks: shown for one tick of 2000 ms, a blank for the next.
+// "LOC" is the local time by the received offset, UTC in italics the received
+// UTC time, no suffix the computer's own local time.
+void BaseScreen::repaintClockLabel()
+{
+    bool utc = false;
+    if (isUtcToLocalOffsetValid()) {
+        clockSuffix = QStringLiteral("LOC");
+    } else if (isUtcTimeReceived()) {
+        clockSuffix = QStringLiteral("<i>UTC</i>");
+        utc = true;
+    } else {
+        clockSuffix.clear();
+    }
+    lastClockTime = clockReader(utc).time();
+
+    QString text;
+    if (lastClockTime.isValid()) {
+        text = clockColonPhase ? lastClockTime.toString(QStringLiteral("HH mm"))
+                               : lastClockTime.toString(QStringLiteral("HH:mm"));
+        text += QLatin1Char(' ') + clockSuffix;
+    } else if (!clockColonPhase) {
+        text = QStringLiteral("  :  ");
+    }
+    clockColonPhase = !clockColonPhase;
+    ui->clock_label->setText(text);
+}
 
 void BaseScreen::unitChanged(QString value)
 {
-    Q_UNUSED(value)
+    ui->unit_button->setText(value);
 }
 
-void BaseScreen::enableUnitButton() { }
+void BaseScreen::enableUnitButton()
+{
+    ui->unit_button->setEnabled(true);
+}
 
-void BaseScreen::on_unit_button_released() { }
+// One release steps one unit; the button rests for 1500 ms so that a
+// bouncing touch does not step twice.
+void BaseScreen::on_unit_button_released()
+{
+    ui->unit_button->setEnabled(false);
+    QTimer::singleShot(unitButtonRestMs, this, &BaseScreen::enableUnitButton);
+    if (EnumPropertyInfo *unit
+        = ESDataInfoClass::instance()->getSetupDataInfo()->getEnumPropertyInfo(
+            QStringLiteral("ScalesDepth"), QStringLiteral("OptionsSetup")))
+        unit->next(false);
+}

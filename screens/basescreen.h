@@ -3,6 +3,7 @@
 
 #include "widgets/customcolordefinitions.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPoint>
 #include <QStackedWidget>
@@ -99,6 +100,12 @@ public:
     static QString getDisplayedSystemType();
     static void setDisplayedSystemIndex(const QString &index);
     static void setDisplayedSystemType(const QString &type);
+
+    // Where the clock label takes its time from: the received UTC time when
+    // utc is set, otherwise the local time. The clock services by default;
+    // null puts them back.
+    using ClockReader = QDateTime (*)(bool utc);
+    static void setClockReader(ClockReader reader);
 
 signals:
     void screenChanged(QString screen_name);

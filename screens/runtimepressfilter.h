@@ -5,9 +5,10 @@
 
 class RuntimeScreens;
 
-// Stand-in: the filter through which a press on the runtime screens brings
-// back their side and bottom information; the press filter issue completes
-// it.
+// Installed on the buttons and echogram pages of the runtime screens: any
+// press there brings back the side and bottom information and restarts their
+// hiding. The first press on an echogram while the information is hidden
+// only reveals it; the unit and transducer select buttons act alone.
 class RuntimePressFilter : public QObject
 {
     Q_OBJECT

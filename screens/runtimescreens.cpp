@@ -17,10 +17,10 @@
 #include "screens/runtimewidget.h"
 #include "screens/runtimewidgetes.h"
 #include "screens/screenresources.h"
-#include "widgets/arrowtint.h"
 #include "screens/setup/brightnesssliderwrapper.h"
 #include "screens/transducerfrequencyselector.h"
 #include "ui_runtimescreens.h"
+#include "widgets/arrowtint.h"
 #include "widgets/dialogs/customdialog.h"
 #include "widgets/runtimescreenbutton.h"
 #include "widgets/themecolorsingleton.h"
@@ -35,6 +35,12 @@ constexpr int sideInfoHideMs = 5000;
 const QString previewMarker = QStringLiteral("Runtime Setup Screen");
 const QString excludeMarker = QStringLiteral("ExcludeFromCL");
 const QString barInUse = QStringLiteral("ON");
+const QString barNotInUse = QStringLiteral("off");
+const QString fixedText = QStringLiteral("Fix");
+// Items of the side-information list shown while the auto functions are off.
+constexpr int powerItem = 19;
+constexpr int gainItem = 13;
+constexpr int tvgItem = 14;
 // Shrink of the preview and the growth that undoes it: 0.625 x 1.6 and
 // 0.75 x 4/3 are 1.
 constexpr double previewX = 0.625;
@@ -58,6 +64,30 @@ EnumPropertyInfo *sharedEnumInfo(const QString &name, const QString &object)
 EnumPropertyInfo *localEnumInfo(const QString &name, const QString &object)
 {
     return ESDataInfoClass::instance()->getLocalSetupDataInfo()->getEnumPropertyInfo(name, object);
+}
+
+// "A", "B" or "C".
+QString pageLetter(int page)
+{
+    return QString(QChar(QLatin1Char(char('A' + page))));
+}
+
+ESRuntimeScreenSetup *pageSetup(int page)
+{
+    return ESDataClass::instance()->getLocalSetup()->getRuntimeScreenSetup(pageLetter(page));
+}
+
+QList<int> informationTriple(const ESRuntimeScreenSetup *setup)
+{
+    return { setup->Information1(), setup->Information2(), setup->Information3() };
+}
+
+// In memory with the change signals: nothing is sent or saved.
+void setInformationTriple(ESRuntimeScreenSetup *setup, const QList<int> &triple)
+{
+    setup->setInformation1(triple.at(0));
+    setup->setInformation2(triple.at(1));
+    setup->setInformation3(triple.at(2));
 }
 
 ESTestScreenSetup *testScreenSetup()
@@ -156,22 +186,18 @@ RuntimeScreens::RuntimeScreens(QWidget *parent) : QWidget(parent), ui(new Ui::Ru
 
     reloadBrightnessAndNavigationIcons(Bright_Green);
 
-    // Stand-in: the information and bottom-bar settings are connected by the
-    // runtime buttons issue.
-    ESLocalSetup *local = ESDataClass::instance()->getLocalSetup();
+    connectInformationSettings();
     if (singleChannel) {
         connect(testScreenSetup(), &ESTestScreenSetup::SensorChannelNumberChanged, this,
             &RuntimeScreens::channelChanged);
     }
     connect(&sideInfoTimer, &QTimer::timeout, this, &RuntimeScreens::bottomAndSideInfoTimerTimeout);
-    const QList<ESRuntimeScreenSetup *> pageSetups = { local->RuntimeScreenSetupA(),
-        local->RuntimeScreenSetupB(), local->RuntimeScreenSetupC() };
     for (int page = 0; page < pageCount; ++page) {
         if (page == 2 && singleChannel) {
             pageShown[0][2] = false;
             break;
         }
-        connect(pageSetups.at(page), &ESRuntimeScreenSetup::ShowPageChanged, this,
+        connect(pageSetup(page), &ESRuntimeScreenSetup::ShowPageChanged, this,
             [this, page](int value) { showPageChanged(value == 0, page); });
     }
     connect(optionsSetup(), &ESOptionsSetup::AutoFunctionsChanged, this,
@@ -191,7 +217,22 @@ void RuntimeScreens::initialize()
         return;
     initialized = true;
     brightnessWrapper->setFollowBrightnessChanges(true);
-    // Stand-in: the title connections come with the transducer title issue.
+
+    // Each transducer's frequency reaches the title only while its connector
+    // is the one in view.
+    for (const QString &connector : { QStringLiteral("1"), QStringLiteral("2") }) {
+        if (EnumPropertyInfo *frequency = sharedEnumInfo(
+                QStringLiteral("SensorFrequency"), QStringLiteral("TransducerSetup") + connector))
+            connect(frequency, &PropertyInfo::valueChanged, titleSelector, [this, connector] {
+                if (titleSelector->connector() == connector)
+                    titleSelector->changeLabelText();
+            });
+    }
+    if (EnumPropertyInfo *selected
+        = localEnumInfo(QStringLiteral("SelectedConnectorOnRuntimeScreen"),
+            QStringLiteral("OtherLocalSettings")))
+        connect(selected, &PropertyInfo::valueChanged, titleSelector,
+            &TransducerFrequencySelector::setConnector);
 }
 
 QStackedWidget *RuntimeScreens::getSystemsStack() const
@@ -409,71 +450,139 @@ void RuntimeScreens::turnOn_AutoChannelSwitching()
     switchAutoChannelSwitching(0);
 }
 
-// Stand-in: the bodies of the information and bottom-bar slots and of the
-// auto-functions substitution come with the runtime buttons issue.
+// While the auto functions are off (any value but 0) the first three
+// information buttons of every page show Power, Gain and TVG; switching them
+// on again brings back what was shown before. The memory is the process's,
+// as the settings are. Only a change between on and off acts: a second "off"
+// value would otherwise save the substitutes over the items to bring back.
 void RuntimeScreens::autoFunctionsChanged(int v)
 {
-    Q_UNUSED(v)
+    static const QList<int> substitute { powerItem, gainItem, tvgItem };
+    static QList<QList<int>> savedTriples;
+    static bool lastOff = false;
+
+    const bool off = v != 0;
+    if (savedTriples.isEmpty()) {
+        for (int page = 0; page < pageCount; ++page)
+            savedTriples.append(informationTriple(pageSetup(page)));
+        lastOff = !off;
+    }
+    if (off == lastOff)
+        return;
+    for (int page = 0; page < pageCount; ++page) {
+        ESRuntimeScreenSetup *setup = pageSetup(page);
+        if (off)
+            savedTriples[page] = informationTriple(setup);
+        setInformationTriple(setup, off ? substitute : savedTriples.at(page));
+    }
+    lastOff = off;
 }
 
 void RuntimeScreens::InformationsAFixedChanged(QString informations)
 {
-    Q_UNUSED(informations)
+    informationsFixed[0] = informations == fixedText;
 }
 
 void RuntimeScreens::informationsBFixedChanged(QString informations)
 {
-    Q_UNUSED(informations)
+    informationsFixed[1] = informations == fixedText;
 }
 
 void RuntimeScreens::informationsCFixedChanged(QString informations)
 {
-    Q_UNUSED(informations)
+    informationsFixed[2] = informations == fixedText;
 }
 
 void RuntimeScreens::bottomBarsAFixedChanged(QString bottom_bars)
 {
-    Q_UNUSED(bottom_bars)
+    bottomBarsFixed[0] = bottom_bars == fixedText;
 }
 
 void RuntimeScreens::bottomBarsBFixedChanged(QString bottom_bars)
 {
-    Q_UNUSED(bottom_bars)
+    bottomBarsFixed[1] = bottom_bars == fixedText;
 }
 
 void RuntimeScreens::bottomBarsCFixedChanged(QString bottom_bars)
 {
-    Q_UNUSED(bottom_bars)
+    bottomBarsFixed[2] = bottom_bars == fixedText;
 }
 
 void RuntimeScreens::bottomBar2AChanged(QString information)
 {
-    Q_UNUSED(information)
+    showBottomBar(ui->es_rt_BottomBar2_RuntimeScreenSetupA_btn_1, information);
 }
 
 void RuntimeScreens::bottomBar3AChanged(QString information)
 {
-    Q_UNUSED(information)
+    showBottomBar(ui->es_rt_BottomBar3_RuntimeScreenSetupA_btn_1, information);
 }
 
 void RuntimeScreens::bottomBar2BChanged(QString information)
 {
-    Q_UNUSED(information)
+    showBottomBar(ui->es_rt_BottomBar2_RuntimeScreenSetupB_btn_2, information);
 }
 
 void RuntimeScreens::bottomBar3BChanged(QString information)
 {
-    Q_UNUSED(information)
+    showBottomBar(ui->es_rt_BottomBar3_RuntimeScreenSetupB_btn_2, information);
 }
 
 void RuntimeScreens::bottomBar2CChanged(QString information)
 {
-    Q_UNUSED(information)
+    showBottomBar(ui->es_rt_BottomBar2_RuntimeScreenSetupC_btn_3, information);
 }
 
 void RuntimeScreens::bottomBar3CChanged(QString information)
 {
-    Q_UNUSED(information)
+    showBottomBar(ui->es_rt_BottomBar3_RuntimeScreenSetupC_btn_3, information);
+}
+
+// At once, also while the other bars are hidden; the description decides
+// whether the bar comes back with them.
+void RuntimeScreens::showBottomBar(QWidget *bar, const QString &information)
+{
+    const bool none = information.contains(QLatin1String("None"), Qt::CaseInsensitive);
+    bar->setAccessibleDescription(none ? barNotInUse : barInUse);
+    bar->setVisible(!none);
+}
+
+// The Fix/Slide flags start from the settings as they are and then follow
+// them; so do the bottom bars 2 and 3, from their first notification on.
+void RuntimeScreens::connectInformationSettings()
+{
+    using Slot = void (RuntimeScreens::*)(QString);
+    struct PageSlots
+    {
+        Slot information;
+        Slot bottomBars;
+        Slot bottomBar2;
+        Slot bottomBar3;
+    };
+    static const PageSlots pageSlots[pageCount] = {
+        { &RuntimeScreens::InformationsAFixedChanged, &RuntimeScreens::bottomBarsAFixedChanged,
+            &RuntimeScreens::bottomBar2AChanged, &RuntimeScreens::bottomBar3AChanged },
+        { &RuntimeScreens::informationsBFixedChanged, &RuntimeScreens::bottomBarsBFixedChanged,
+            &RuntimeScreens::bottomBar2BChanged, &RuntimeScreens::bottomBar3BChanged },
+        { &RuntimeScreens::informationsCFixedChanged, &RuntimeScreens::bottomBarsCFixedChanged,
+            &RuntimeScreens::bottomBar2CChanged, &RuntimeScreens::bottomBar3CChanged },
+    };
+    for (int page = 0; page < pageCount; ++page) {
+        const QString object = QStringLiteral("RuntimeScreenSetup") + pageLetter(page);
+        const PageSlots &connected = pageSlots[page];
+        if (EnumPropertyInfo *information = localEnumInfo(QStringLiteral("Information"), object)) {
+            informationsFixed[page] = information->currentValue() == fixedText;
+            connect(information, &PropertyInfo::valueChanged, this, connected.information);
+        }
+        if (EnumPropertyInfo *bottomBars = localEnumInfo(QStringLiteral("BottomBars"), object)) {
+            bottomBarsFixed[page] = bottomBars->currentValue() == fixedText;
+            connect(bottomBars, &PropertyInfo::valueChanged, this, connected.bottomBars);
+        }
+        if (EnumPropertyInfo *bar = localEnumInfo(QStringLiteral("BottomBar2"), object))
+            connect(bar, &PropertyInfo::valueChanged, this, connected.bottomBar2);
+        if (EnumPropertyInfo *bar = localEnumInfo(QStringLiteral("BottomBar3"), object))
+            connect(bar, &PropertyInfo::valueChanged, this, connected.bottomBar3);
+    }
 }
 
 void RuntimeScreens::on_navigate_left_button_pressed() { }

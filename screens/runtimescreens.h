@@ -110,6 +110,10 @@ private:
     QList<QWidget *> holders() const;
     void resizeHolders(int width, int height);
     void setTitleConnector(int page);
+    void connectInformationSettings();
+    // Shows bottom bar 2 or 3 with "ON", or hides it with "off" for an item
+    // named "None".
+    void showBottomBar(QWidget *bar, const QString &information);
     void reportPage(int index);
     void askAboutChannelSwitching(const QString &question, void (RuntimeScreens::*answer)());
     void switchAutoChannelSwitching(int value);
