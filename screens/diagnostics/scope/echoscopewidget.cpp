@@ -709,8 +709,8 @@ void EchoScopeWidget::paintScope(QPainter &painter)
     if (raw)
         drawTrace(painter, m_rawSamples, 0, m_displayedSampleCount, tracePen(Qt::blue), true);
     if (filtered && !m_filteredSamples.isEmpty()) {
-        drawTrace(painter, m_filteredSamples, 0, m_displayedSampleCount, tracePen(Qt::magenta),
-            false);
+        drawTrace(
+            painter, m_filteredSamples, 0, m_displayedSampleCount, tracePen(Qt::magenta), false);
         const quint16 thresholdDb
             = saturated<quint16>(double(m_line.minSnr) - double(m_line.snrPowCorrection));
         const quint16 level = quint16(qBound(0, filteredThresholdLevel(thresholdDb), 0xffff));
@@ -763,8 +763,8 @@ void EchoScopeWidget::drawReadOuts(QPainter &painter, int noiseY, int softwareGa
         while (m_peakHistory.size() > m_peakHistoryLength)
             m_peakHistory.removeFirst();
         const float peak = float(v) * mvPerCount;
-        painter.setPen(ratingPen(double(peak) < limits->SignalMaxDecent(),
-            double(peak) < limits->SignalMaxGood()));
+        painter.setPen(ratingPen(
+            double(peak) < limits->SignalMaxDecent(), double(peak) < limits->SignalMaxGood()));
         painter.drawText(QPoint(textX, readOutRow(1)),
             QStringLiteral("Peak value: ") + QString::number(double(peak), 'f', 2)
                 + QStringLiteral(" mV"));
@@ -790,8 +790,8 @@ void EchoScopeWidget::drawReadOuts(QPainter &painter, int noiseY, int softwareGa
     if (diagnostics->UseSelfTestResults() == 1)
         testNoise.setColor(green);
     painter.setPen(testNoise);
-    const int testNoiseY = onCanvas(qint64(m_plotH)
-        - qint64(m_line.testNoiseLevel) * m_plotH / m_displayedRangeCounts);
+    const int testNoiseY = onCanvas(
+        qint64(m_plotH) - qint64(m_line.testNoiseLevel) * m_plotH / m_displayedRangeCounts);
     painter.drawLine(m_plotLeft, testNoiseY, w, testNoiseY);
 
     if (m_line.bottomIndex < 0)
@@ -800,8 +800,8 @@ void EchoScopeWidget::drawReadOuts(QPainter &painter, int noiseY, int softwareGa
         painter.setPen(red);
         const int startX = indexX(m_line.calculatedStartingIndex);
         painter.drawLine(startX, m_plotH, startX, 0);
-        painter.fillRect(QRect(QPoint(m_plotLeft, 0), QPoint(startX, noiseY)).normalized(),
-            excluded);
+        painter.fillRect(
+            QRect(QPoint(m_plotLeft, 0), QPoint(startX, noiseY)).normalized(), excluded);
         const int maxDepthX = indexX(m_maxDepthIndex);
         painter.fillRect(QRect(QPoint(maxDepthX, 0), QPoint(w, noiseY)).normalized(), excluded);
 
@@ -814,8 +814,8 @@ void EchoScopeWidget::drawReadOuts(QPainter &painter, int noiseY, int softwareGa
     }
 
     const float noise = float(m_line.calculatedNoiseLevel) * mvPerCount / float(softwareGain);
-    painter.setPen(ratingPen(double(noise) > limits->NoiseLevelDecent(),
-        double(noise) > limits->NoiseLevelGood()));
+    painter.setPen(ratingPen(
+        double(noise) > limits->NoiseLevelDecent(), double(noise) > limits->NoiseLevelGood()));
     painter.drawText(QPoint(textX, readOutRow(2)),
         QStringLiteral("Noise value: ") + QString::number(double(noise), 'f', 2)
             + QStringLiteral(" mV"));
@@ -831,8 +831,7 @@ void EchoScopeWidget::drawReadOuts(QPainter &painter, int noiseY, int softwareGa
     const QString correction = diagnostics->BottomDetectionSnrPowCorrection() != 0
         ? QStringLiteral("Not Used")
         : QString::number(double(m_line.snrPowCorrection), 'f', 2) + QStringLiteral(" dB");
-    painter.drawText(
-        QPoint(textX, readOutRow(4)), QStringLiteral("SNR Correction: ") + correction);
+    painter.drawText(QPoint(textX, readOutRow(4)), QStringLiteral("SNR Correction: ") + correction);
     painter.drawText(QPoint(textX, readOutRow(5)),
         QStringLiteral("Depth: ") + QString::number(double(m_line.depth), 'f', 2)
             + QStringLiteral(" m"));
@@ -875,8 +874,7 @@ void EchoScopeWidget::drawXAxis(float labelRange, QPainter &painter)
         const int x = m_plotLeft + i * m_plotW / divisions;
         painter.drawLine(x, m_plotH, x, m_plotH + m_bottomMargin / 3);
         const QString label = QString::number(double(float(i) * labelRange / divisions), 'f', 1);
-        painter.drawText(
-            QPoint(x - 5 * label.size(), m_plotH + m_bottomMargin * 25 / 30), label);
+        painter.drawText(QPoint(x - 5 * label.size(), m_plotH + m_bottomMargin * 25 / 30), label);
     }
 }
 
@@ -909,11 +907,12 @@ void EchoScopeWidget::drawParameterPanel(QPainter &painter)
     put(c1, w1, 7, QStringLiteral("Nr. of samples: ") + m_panel.numberOfSamples);
 }
 
-void EchoScopeWidget::drawTrace(QPainter &painter, const QByteArray &samples, int start, int end,
-    const QPen &pen, bool track)
+void EchoScopeWidget::drawTrace(
+    QPainter &painter, const QByteArray &samples, int start, int end, const QPen &pen, bool track)
 {
-    drawTraceSegments(painter, samples.size() / 2,
-        [&samples](int i) { return sampleAt(samples, i); }, start, end, pen, track);
+    drawTraceSegments(
+        painter, samples.size() / 2, [&samples](int i) { return sampleAt(samples, i); }, start, end,
+        pen, track);
 }
 
 void EchoScopeWidget::drawTrace(QPainter &painter, const QVector<quint16> &samples, int start,
@@ -929,8 +928,8 @@ void EchoScopeWidget::drawTrace(QPainter &painter, const QVector<quint16> &sampl
 // noisy samples many times slower. A trace of fewer than two points has no
 // line (and its x mapping would divide by zero).
 template <typename Sample>
-void EchoScopeWidget::drawTraceSegments(QPainter &painter, int available, Sample sample,
-    int start, int end, const QPen &pen, bool track)
+void EchoScopeWidget::drawTraceSegments(QPainter &painter, int available, Sample sample, int start,
+    int end, const QPen &pen, bool track)
 {
     painter.setPen(pen);
     if (end - start < 2)
@@ -944,7 +943,8 @@ void EchoScopeWidget::drawTraceSegments(QPainter &painter, int available, Sample
     for (int i = start; i < last; ++i) {
         const quint16 s = sample(i);
         const int x = int(qint64(i - start) * m_plotW / span + m_plotLeft);
-        const qint64 y = qint64(m_plotH) - qint64(quint64(s) * quint64(m_plotH) / quint64(m_displayedRangeCounts));
+        const qint64 y = qint64(m_plotH)
+            - qint64(quint64(s) * quint64(m_plotH) / quint64(m_displayedRangeCounts));
         if (track && i >= m_line.calculatedStartingIndex && y < peakY) {
             peakY = y;
             m_peakX = x;
@@ -961,11 +961,10 @@ void EchoScopeWidget::drawTraceSegments(QPainter &painter, int available, Sample
 
 void EchoScopeWidget::drawBestEchoBar(QPainter &painter, int index, int value, int start, int end)
 {
-    const QColor colour = m_line.bottomIndex == m_line.bestIndex ? QColor(0, 255, 0, 80)
-                                                                   : QColor(255, 222, 0, 80);
+    const QColor colour
+        = m_line.bottomIndex == m_line.bestIndex ? QColor(0, 255, 0, 80) : QColor(255, 222, 0, 80);
     const int x = onCanvas((qint64(index) - start) * m_plotW / end + m_plotLeft);
-    const int top
-        = onCanvas(qint64(m_plotH) - qint64(value) * m_plotH / m_displayedRangeCounts);
+    const int top = onCanvas(qint64(m_plotH) - qint64(value) * m_plotH / m_displayedRangeCounts);
     painter.fillRect(
         QRect(QPoint(x, top), QPoint(x + m_plotW / 20 - 1, m_plotH - 1)).normalized(), colour);
 }
@@ -1050,8 +1049,8 @@ void EchoScopeWidget::updateConnectionsToTransducerSettings()
     };
     for (const auto &binding : bindings)
         binding.button->setPropertyInfo(
-            shared->getSetupPropertyInfo(QLatin1String(binding.property), group),
-            binding.showName, true);
+            shared->getSetupPropertyInfo(QLatin1String(binding.property), group), binding.showName,
+            true);
     updateSnrButtons(m_channel);
 }
 
@@ -1063,13 +1062,13 @@ void EchoScopeWidget::updateSnrButtons(int channel)
         return;
     lowFreqSnrButton->setButtonsDefault(false);
     highFreqSnrButton->setButtonsDefault(false);
-    const SetupPropertyInfo *info = ESDataInfoClass::instance()->getSetupDataInfo()
-        ->getSetupPropertyInfo(QStringLiteral("LowFreqMinSnr"), transducerGroupName(channel));
+    const SetupPropertyInfo *info
+        = ESDataInfoClass::instance()->getSetupDataInfo()->getSetupPropertyInfo(
+            QStringLiteral("LowFreqMinSnr"), transducerGroupName(channel));
     const EsTransducerSetup *setup = transducerSetup(channel);
     if (setup->SensorFrequencyHigh() == setup->SensorFrequencyLow()) {
         m_twoFrequencies = false;
-        lowFreqSnrButton->setName(
-            QStringLiteral("SNR ") + (info ? info->nameSuffix() : QString()));
+        lowFreqSnrButton->setName(QStringLiteral("SNR ") + (info ? info->nameSuffix() : QString()));
         lowFreqSnrButton->setButtonsDefault(true);
         highFreqSnrButton->hide();
         return;

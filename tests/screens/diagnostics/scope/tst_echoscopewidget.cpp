@@ -1006,26 +1006,25 @@ void TstEchoScopeWidget::readOuts_data()
     QTest::addColumn<QColor>("colour");
     const QVariantMap none;
     const float noise130 = 130 * EchoScopeWidget::mvPerCount;
-    QTest::newRow("peak below good") << none << 388 << none << 1 << 30 << "Peak value: 29.99 mV"
-                                     << amberColour;
-    QTest::newRow("peak above good") << none << 390 << none << 1 << 30 << "Peak value: 30.15 mV"
-                                     << greenColour;
+    QTest::newRow("peak below good")
+        << none << 388 << none << 1 << 30 << "Peak value: 29.99 mV" << amberColour;
+    QTest::newRow("peak above good")
+        << none << 390 << none << 1 << 30 << "Peak value: 30.15 mV" << greenColour;
     QTest::newRow("peak exactly good")
         << none << 388 << QVariantMap({ { "SignalMaxGood", double(388 * 0.0773f) } }) << 1 << 30
         << "Peak value: 29.99 mV" << greenColour;
-    QTest::newRow("peak below decent") << none << 100 << none << 1 << 30
-                                       << "Peak value: 7.73 mV" << QColor(Qt::red);
-    QTest::newRow("noise exactly good")
-        << QVariantMap({ { "CalculatedNoiseLevel", 130 } }) << 0
-        << QVariantMap({ { "NoiseLevelGood", double(noise130) } }) << 1 << 60
-        << "Noise value: 10.05 mV" << greenColour;
+    QTest::newRow("peak below decent")
+        << none << 100 << none << 1 << 30 << "Peak value: 7.73 mV" << QColor(Qt::red);
+    QTest::newRow("noise exactly good") << QVariantMap({ { "CalculatedNoiseLevel", 130 } }) << 0
+                                        << QVariantMap({ { "NoiseLevelGood", double(noise130) } })
+                                        << 1 << 60 << "Noise value: 10.05 mV" << greenColour;
     QTest::newRow("noise exactly decent")
         << QVariantMap({ { "CalculatedNoiseLevel", 130 } }) << 0
         << QVariantMap({ { "NoiseLevelDecent", double(noise130) } }) << 1 << 60
         << "Noise value: 10.05 mV" << amberColour;
-    QTest::newRow("noise above decent") << QVariantMap({ { "CalculatedNoiseLevel", 300 } }) << 0
-                                        << none << 1 << 60 << "Noise value: 23.19 mV"
-                                        << QColor(Qt::red);
+    QTest::newRow("noise above decent")
+        << QVariantMap({ { "CalculatedNoiseLevel", 300 } }) << 0 << none << 1 << 60
+        << "Noise value: 23.19 mV" << QColor(Qt::red);
     QTest::newRow("noise divided by the software gain")
         << QVariantMap({ { "CalculatedNoiseLevel", 260 } }) << 0 << none << 2 << 60
         << "Noise value: 10.05 mV" << amberColour;
@@ -1051,9 +1050,9 @@ void TstEchoScopeWidget::readOuts_data()
         << QVariantMap({ { "SnrPowCorrection", 1.5 } }) << 0
         << QVariantMap({ { "BottomDetectionSnrPowCorrection", 1 } }) << 1 << 120
         << "SNR Correction: Not Used" << QColor(Qt::blue);
-    QTest::newRow("depth in metres") << QVariantMap({ { "BottomIndex", 750 } }) << 0
-                                     << QVariantMap({ { "ScalesDepth", 1 } }) << 1 << 150
-                                     << "Depth: 75.00 m" << QColor(Qt::blue);
+    QTest::newRow("depth in metres")
+        << QVariantMap({ { "BottomIndex", 750 } }) << 0 << QVariantMap({ { "ScalesDepth", 1 } })
+        << 1 << 150 << "Depth: 75.00 m" << QColor(Qt::blue);
 }
 
 void TstEchoScopeWidget::readOuts()
@@ -1171,7 +1170,8 @@ void TstEchoScopeWidget::tracesOfEachDataType_data()
     QTest::addColumn<int>("tvg");
     QTest::addColumn<bool>("peakReadOut");
     QTest::newRow("Raw") << 0 << false << 2499 << 0 << 0 << 0 << 49 << true;
-    QTest::newRow("Raw with the other channel") << 0 << true << 2499 << 0 << 0 << 2499 << 49 << true;
+    QTest::newRow("Raw with the other channel")
+        << 0 << true << 2499 << 0 << 0 << 2499 << 49 << true;
     QTest::newRow("Filtered") << 1 << false << 0 << 2499 << 1 << 0 << 0 << false;
     QTest::newRow("Filtered with the other channel")
         << 1 << true << 0 << 2499 << 1 << 2499 << 0 << false;
@@ -1257,8 +1257,8 @@ void TstEchoScopeWidget::pixels()
     setup()->DiagnosticsSetup()->setBottomDetectionMaxDepthTest(80.0);
     send(rawBuffer(1, 4, flatSamples(100, 2500, 129)),
         recordText({ { "CalculatedStartingIndex", 200 }, { "CalculatedNoiseLevel", 40 },
-            { "TestNoiseLevel", 0 }, { "BottomIndex", 1500 },
-            { "BottomDetectionWindowWidth", 50 }, { "BestIndex", 0 } }),
+            { "TestNoiseLevel", 0 }, { "BottomIndex", 1500 }, { "BottomDetectionWindowWidth", 50 },
+            { "BestIndex", 0 } }),
         0);
     QCOMPARE(scope->maxDepthIndex(), 2000);
     scope->updateImage();
@@ -1297,26 +1297,23 @@ void TstEchoScopeWidget::badLineValuesDraw_data()
     const double inf = std::numeric_limits<double>::infinity();
     const int largest = std::numeric_limits<int>::max();
     const QByteArray plain = samplesOf(2500);
-    QTest::newRow("negative bottom")
-        << QVariantMap({ { "BottomIndex", -40 } }) << plain << 4 << 0;
-    QTest::newRow("largest indexes and levels")
-        << QVariantMap({ { "BottomIndex", largest }, { "BestIndex", largest },
-               { "CalculatedStartingIndex", largest }, { "BottomDetectionWindowWidth", largest },
-               { "CalculatedNoiseLevel", largest }, { "TestNoiseLevel", largest },
-               { "BestRms", 1e12 } })
-        << plain << 4 << largest;
+    QTest::newRow("negative bottom") << QVariantMap({ { "BottomIndex", -40 } }) << plain << 4 << 0;
+    QTest::newRow("largest indexes and levels") << QVariantMap({ { "BottomIndex", largest },
+        { "BestIndex", largest }, { "CalculatedStartingIndex", largest },
+        { "BottomDetectionWindowWidth", largest }, { "CalculatedNoiseLevel", largest },
+        { "TestNoiseLevel", largest }, { "BestRms", 1e12 } })
+                                                << plain << 4 << largest;
     QTest::newRow("smallest indexes and levels")
         << QVariantMap({ { "BottomIndex", -largest }, { "BestIndex", -largest },
-               { "CalculatedStartingIndex", -largest },
-               { "BottomDetectionWindowWidth", -largest }, { "CalculatedNoiseLevel", -largest },
-               { "TestNoiseLevel", -largest } })
+               { "CalculatedStartingIndex", -largest }, { "BottomDetectionWindowWidth", -largest },
+               { "CalculatedNoiseLevel", -largest }, { "TestNoiseLevel", -largest } })
         << plain << 4 << 0;
-    QTest::newRow("not a number")
-        << QVariantMap({ { "BestSnr", nan }, { "MinSnr", nan }, { "SnrPowCorrection", nan } })
-        << plain << 4 << 205;
-    QTest::newRow("infinite")
-        << QVariantMap({ { "BestSnr", inf }, { "MinSnr", -inf }, { "SnrPowCorrection", inf } })
-        << plain << 4 << 205;
+    QTest::newRow("not a number") << QVariantMap(
+        { { "BestSnr", nan }, { "MinSnr", nan }, { "SnrPowCorrection", nan } })
+                                  << plain << 4 << 205;
+    QTest::newRow("infinite") << QVariantMap(
+        { { "BestSnr", inf }, { "MinSnr", -inf }, { "SnrPowCorrection", inf } })
+                              << plain << 4 << 205;
     QTest::newRow("samples above the range")
         << QVariantMap() << flatSamples(0, 2500, 65535) << 4 << 205;
     QTest::newRow("range index beyond the list") << QVariantMap() << plain << 1000 << 205;

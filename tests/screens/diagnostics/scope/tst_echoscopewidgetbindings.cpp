@@ -136,8 +136,8 @@ void TstEchoScopeWidgetBindings::bindingsFollowTheChannel()
     ESDataInfoClass *infos = ESDataInfoClass::instance();
     SetupPropertyInfo *scopeRange = infos->getLocalSetupDataInfo()->getSetupPropertyInfo(
         QStringLiteral("ScopeRangeY"), QStringLiteral("OtherLocalSettings"));
-    SetupPropertyInfo *requestDefault = sharedInfo("RequestDefaultAutoSensorSettings",
-        QStringLiteral("OptionsSetup"));
+    SetupPropertyInfo *requestDefault
+        = sharedInfo("RequestDefaultAutoSensorSettings", QStringLiteral("OptionsSetup"));
     QVERIFY(scopeRange);
     QVERIFY(requestDefault);
     QCOMPARE(button("signalRangeButton")->propertyInfo(), scopeRange);
@@ -154,7 +154,8 @@ void TstEchoScopeWidgetBindings::bindingsFollowTheChannel()
         const char *property;
         bool followsName;
     } rows[] = { { "depthRangeButton", "Range", false }, { "gainButton", "CombinedGain", true },
-        { "powerButton", "PowerPercentage", true }, { "pulseWidthButton", "SensorPulseWidth", true },
+        { "powerButton", "PowerPercentage", true },
+        { "pulseWidthButton", "SensorPulseWidth", true },
         { "blankingDistanceButton", "BlankingDistanceInCm", true },
         { "lowFreqSnrButton", "LowFreqMinSnr", true },
         { "highFreqSnrButton", "HighFreqMinSnr", true } };
@@ -169,8 +170,8 @@ void TstEchoScopeWidgetBindings::bindingsFollowTheChannel()
             if (row.followsName && qstrcmp(row.property, "LowFreqMinSnr") != 0)
                 QCOMPARE(labelText(button(row.button), "text_label"), info->displayedName());
         }
-        QCOMPARE(labelText(button("depthRangeButton"), "text_label").startsWith("Depth Range"),
-            true);
+        QCOMPARE(
+            labelText(button("depthRangeButton"), "text_label").startsWith("Depth Range"), true);
         QCOMPARE(button("signalRangeButton")->propertyInfo(), scopeRange);
         QCOMPARE(button("setDefaultButton")->propertyInfo(), requestDefault);
     }
@@ -225,8 +226,8 @@ void TstEchoScopeWidgetBindings::snrButtons()
     showOptions(snrShown ? EchoScopeWidget::SnrOptions : EchoScopeWidget::DisplayOptions);
     setFrequencies(0, low, high, used);
     SetupPropertyInfo *info = sharedInfo("LowFreqMinSnr", QStringLiteral("TransducerSetup1"));
-    const QString lowName = low == high ? QStringLiteral("SNR ") + info->nameSuffix()
-                                        : info->displayedName();
+    const QString lowName
+        = low == high ? QStringLiteral("SNR ") + info->nameSuffix() : info->displayedName();
     QCOMPARE(labelText(button("lowFreqSnrButton"), "text_label"), lowName);
     QCOMPARE(highlighted(button("lowFreqSnrButton")), lowHighlighted);
     QCOMPARE(highlighted(button("highFreqSnrButton")), highHighlighted);
