@@ -211,8 +211,10 @@ private:
     QImage m_image;
     QSize m_scaledButtonSize;
 
-    // Geometry of the latest redraw.
+    // The divisor of the filtered threshold level.
     static constexpr int thresholdDivisor = 2;
+
+    // Geometry of the latest redraw.
     static constexpr int heightDivisor = 15;
     static constexpr int widthDivisor = 15;
     int m_plotH = 0;
