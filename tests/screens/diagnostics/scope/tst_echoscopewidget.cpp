@@ -1258,9 +1258,10 @@ void TstEchoScopeWidget::pixels()
     send(rawBuffer(1, 4, flatSamples(100, 2500, 129)),
         recordText({ { "CalculatedStartingIndex", 200 }, { "CalculatedNoiseLevel", 40 },
             { "TestNoiseLevel", 0 }, { "BottomIndex", 1500 }, { "BottomDetectionWindowWidth", 50 },
-            { "BestIndex", 0 } }),
+            { "BestIndex", 1500 }, { "BestRms", 3000.0 } }),
         0);
     QCOMPARE(scope->maxDepthIndex(), 2000);
+    QVERIFY(scope->lineValues().bestRmsWithoutTvg >= 12);
     scope->updateImage();
     const QImage image = scope->image();
     const int traceY = plotH - 129 * plotH / 258;
@@ -1285,6 +1286,13 @@ void TstEchoScopeWidget::pixels()
     QCOMPARE(image.pixelColor(startX, 300), QColor(Qt::red));
     for (int index : { 1500, 1550 })
         QCOMPARE(image.pixelColor(index * plotW / 2500 + plotLeft, 300), greenColour);
+    // The best echo at the bottom: a translucent green bar a twentieth of
+    // the plot wide, under the noise area.
+    const int barX = 1500 * plotW / 2500 + plotLeft;
+    const QColor bar
+        = blended(blended(backgroundColour, QColor(0, 255, 0, 80)), QColor(255, 0, 0, 30));
+    QCOMPARE(image.pixelColor(barX + 20, 400), bar);
+    QCOMPARE(image.pixelColor(barX + plotW / 20 + 2, 400), excludedColour);
 }
 
 void TstEchoScopeWidget::badLineValuesDraw_data()
