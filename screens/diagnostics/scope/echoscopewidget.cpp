@@ -1,5 +1,6 @@
 #include "screens/diagnostics/scope/echoscopewidget.h"
 
+#include "datamodel/echoscopesetup.h"
 #include "datamodel/esdataclass.h"
 #include "datamodel/esdiagnosticssetup.h"
 #include "datamodel/eslocalsetup.h"
@@ -10,10 +11,15 @@
 #include "datamodel/estestscreensetup.h"
 #include "datamodel/estransducerselectsetup.h"
 #include "datamodel/estransducersetup.h"
+#include "datamodel/esunitconverter.h"
 #include "datamodel/rangevaluefromenumcalculator.h"
+#include "datamodel/snrcalibrationsetup.h"
 #include "echogram/eshistorypoint.h"
 #include "echogram/tvgfunctions.h"
 #include "presentation/propertyinfo/setuppropertyinfo.h"
+#include "presentation/registry/esdatainfoclass.h"
+#include "presentation/registry/setupdatainfo.h"
+#include "screens/diagnostics/oneshotcommand.h"
 #include "widgets/extendedruntimescreenbutton.h"
 
 #include <QMouseEvent>
@@ -35,6 +41,10 @@ const QString buttonStyleSheet = QStringLiteral(
     "68, 68);}/*selector=*=s*//*theme1:color*//*selector=*=s*//*theme1:border-color*/");
 
 const QColor background(248, 248, 248);
+const QColor excluded(255, 0, 0, 30);
+const QColor panelColour(245, 245, 255);
+const QColor green(0, 200, 0);
+const QColor amber(220, 180, 0);
 const QString noValue = QStringLiteral("-/-");
 
 constexpr int redrawIntervalMs = 20;
@@ -50,6 +60,13 @@ constexpr int headerSpeedOffset = 24;
 constexpr int secondChannelCode = 999;
 constexpr int frequencyCodes = 1000;
 constexpr int metreList = 0;
+constexpr int fontPixelSize = 15;
+constexpr int fullRangeMetres = 25;
+constexpr int maximumSampleCount = 2500;
+constexpr int penWidth = 2;
+constexpr int tvgPenWidth = 4;
+constexpr int peakPointWidth = 5;
+constexpr int readOutPitch = 30;
 
 // Values of a received line text can be anything a double holds; the
 // integer parts taken of them stop at the ends of the target type, and no
@@ -87,6 +104,42 @@ QByteArray paddedSamples(QByteArray samples, int bytes)
     if (samples.size() < bytes)
         samples.prepend(QByteArray(bytes - samples.size(), '\0'));
     return samples;
+}
+
+QPen tracePen(const QColor &colour)
+{
+    return QPen(colour, penWidth, Qt::SolidLine);
+}
+
+QPen axisPen()
+{
+    return tracePen(Qt::black);
+}
+
+QPen ratingPen(bool red, bool amberBand)
+{
+    if (red)
+        return tracePen(Qt::red);
+    return tracePen(amberBand ? amber : green);
+}
+
+// Baseline of the k-th read-out line, from 1.
+int readOutRow(int k)
+{
+    return k * readOutPitch;
+}
+
+// The 16-bit little-endian sample i, read in place; 0 outside the buffer.
+quint16 sampleAt(const QByteArray &samples, int i)
+{
+    if (i < 0 || 2 * qint64(i) + 1 >= samples.size())
+        return 0;
+    return qFromLittleEndian<quint16>(samples.constData() + 2 * i);
+}
+
+QString transducerGroupName(int ch)
+{
+    return QStringLiteral("TransducerSetup") + QString::number(ch + 1);
 }
 
 ESSetup *sharedSetup()
@@ -598,14 +651,358 @@ void EchoScopeWidget::scheduleImageUpdate()
     m_redrawTimer.start();
 }
 
-// The picture of the scope: so far its background only.
-// Stand-in: clears to the background only; the scope picture (axes, traces,
-// TVG curve, peaks, read-outs) comes with the echo scope rendering.
+// Everything is drawn into a fresh image in integer geometry; paintEvent
+// only copies it. Values from the junction box can be anything their types
+// hold, so every product is taken in 64 bits and every coordinate is kept
+// within a few picture sizes of the image, where the clipping of the painter
+// removes it.
 void EchoScopeWidget::updateImage()
 {
     m_image = QImage(size(), QImage::Format_RGB32);
-    m_image.fill(background);
+    if (m_image.isNull())
+        return;
+    QPainter painter(&m_image);
+    paintScope(painter);
+    painter.end();
+    // Also after a picture without a trace: the previous one may still show
+    // the trace of the channel left.
     update();
+}
+
+void EchoScopeWidget::paintScope(QPainter &painter)
+{
+    computeGeometry();
+    painter.fillRect(rect(), background);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const int w = width();
+    painter.setPen(axisPen());
+    painter.drawLine(m_plotLeft, 0, m_plotLeft, m_plotH);
+    painter.drawLine(m_plotLeft, m_plotH, w, m_plotH);
+    QFont font = painter.font();
+    font.setPixelSize(fontPixelSize);
+    painter.setFont(font);
+
+    EsTransducerSetup *setup = transducerSetup(m_channel);
+    const float range
+        = RangeValueFromEnumCalculator::instance()->rangeValueInMeters(setup->Range(), metreList);
+    m_displayedSampleCount = range >= float(fullRangeMetres)
+        ? maximumSampleCount
+        : qMax(0, saturated<int>(double(range) * 100.0));
+    drawYAxis(painter);
+    drawXAxis(labelRange(range), painter);
+    drawParameterPanel(painter);
+
+    if (m_rawSamples.isEmpty())
+        return;
+
+    painter.save();
+    if (m_line.bestIndex != 0 && m_line.bestRmsWithoutTvg != 0 && hasIndexMarks())
+        drawBestEchoBar(
+            painter, m_line.bestIndex, m_line.bestRmsWithoutTvg, 0, m_displayedSampleCount);
+    m_peakIndex = 0;
+    m_peakX = 0;
+    m_peakY = m_plotH;
+    const bool raw = m_dataType == Raw || m_dataType == Both;
+    const bool filtered = m_dataType == Filtered || m_dataType == Both;
+    if (raw)
+        drawTrace(painter, m_rawSamples, 0, m_displayedSampleCount, tracePen(Qt::blue), true);
+    if (filtered && !m_filteredSamples.isEmpty()) {
+        drawTrace(
+            painter, m_filteredSamples, 0, m_displayedSampleCount, tracePen(Qt::magenta), false);
+        const quint16 thresholdDb
+            = saturated<quint16>(double(m_line.minSnr) - double(m_line.snrPowCorrection));
+        const quint16 level = quint16(qBound(0, filteredThresholdLevel(thresholdDb), 0xffff));
+        const int y = sampleY(level);
+        QPen threshold = tracePen(Qt::magenta);
+        threshold.setStyle(Qt::DashLine);
+        painter.setPen(threshold);
+        painter.drawLine(m_plotLeft, y, m_plotW, y);
+    }
+    if (m_showOtherChannel) {
+        const QByteArray &other = m_dataType == Raw ? m_otherRawSamples : m_otherFilteredSamples;
+        if (!other.isEmpty())
+            drawTrace(painter, other, 0, m_displayedSampleCount, tracePen(Qt::darkYellow), false);
+    }
+    if (raw) {
+        QPen tvg = tracePen(Qt::cyan);
+        tvg.setWidth(tvgPenWidth);
+        drawTrace(painter, m_tvgCurve, 0, m_tvgCurve.size(), tvg, false);
+    }
+    painter.restore();
+
+    const int softwareGain = qMax(1, setup->SoftwareGain());
+    const qint64 noiseY = qint64(m_plotH)
+        - (qint64(m_line.calculatedNoiseLevel) * m_plotH / m_displayedRangeCounts) / softwareGain;
+    drawReadOuts(painter, onCanvas(noiseY), softwareGain);
+}
+
+void EchoScopeWidget::computeGeometry()
+{
+    m_plotH = height() * (heightDivisor - 1) / heightDivisor;
+    m_plotW = width() * (widthDivisor - 1) / widthDivisor;
+    m_plotLeft = width() / widthDivisor;
+    m_bottomMargin = height() / heightDivisor;
+}
+
+// The read-outs, the peak marker, the noise and test noise lines, the
+// excluded areas and the bottom lines, drawn over the traces.
+void EchoScopeWidget::drawReadOuts(QPainter &painter, int noiseY, int softwareGain)
+{
+    const EchoScopeSetup *limits = sharedSetup()->ScopeSetup();
+    const ESDiagnosticsSetup *diagnostics = sharedSetup()->DiagnosticsSetup();
+    const int w = width();
+    const int textX = m_plotLeft + 10;
+
+    // Filtered samples are no signal amplitude, so only a raw trace has a
+    // peak to read out, mark and keep for the automatic range.
+    if (m_dataType != Filtered) {
+        const int v = sampleAt(m_rawSamples, m_peakIndex);
+        m_peakHistory.append(v);
+        while (m_peakHistory.size() > m_peakHistoryLength)
+            m_peakHistory.removeFirst();
+        const float peak = float(v) * mvPerCount;
+        painter.setPen(ratingPen(
+            double(peak) < limits->SignalMaxDecent(), double(peak) < limits->SignalMaxGood()));
+        painter.drawText(QPoint(textX, readOutRow(1)),
+            QStringLiteral("Peak value: ") + QString::number(double(peak), 'f', 2)
+                + QStringLiteral(" mV"));
+
+        QPen marker = tracePen(Qt::red);
+        marker.setWidth(peakPointWidth);
+        painter.setPen(marker);
+        painter.drawPoint(m_peakX, m_peakY);
+        marker.setWidth(1);
+        marker.setStyle(Qt::DashDotLine);
+        painter.setPen(marker);
+        painter.drawLine(m_plotLeft, m_peakY, m_peakX, m_peakY);
+        painter.drawLine(m_peakX, m_peakY, m_peakX, m_plotH);
+    }
+
+    const QPen red = tracePen(Qt::red);
+    painter.setPen(red);
+    painter.drawLine(m_plotLeft, noiseY, w, noiseY);
+    painter.fillRect(QRect(QPoint(m_plotLeft, noiseY), QPoint(w, m_plotH)).normalized(), excluded);
+
+    QPen testNoise = red;
+    testNoise.setDashPattern({ 3, 5 });
+    if (diagnostics->UseSelfTestResults() == 1)
+        testNoise.setColor(green);
+    painter.setPen(testNoise);
+    const int testNoiseY = onCanvas(
+        qint64(m_plotH) - qint64(m_line.testNoiseLevel) * m_plotH / m_displayedRangeCounts);
+    painter.drawLine(m_plotLeft, testNoiseY, w, testNoiseY);
+
+    if (m_line.bottomIndex < 0)
+        m_line.bottomIndex = 0;
+    if (hasIndexMarks()) {
+        painter.setPen(red);
+        const int startX = indexX(m_line.calculatedStartingIndex);
+        painter.drawLine(startX, m_plotH, startX, 0);
+        painter.fillRect(
+            QRect(QPoint(m_plotLeft, 0), QPoint(startX, noiseY)).normalized(), excluded);
+        const int maxDepthX = indexX(m_maxDepthIndex);
+        painter.fillRect(QRect(QPoint(maxDepthX, 0), QPoint(w, noiseY)).normalized(), excluded);
+
+        painter.setPen(tracePen(green));
+        for (qint64 index : { qint64(m_line.bottomIndex),
+                 qint64(m_line.bottomIndex) + m_line.bottomDetectionWindowWidth }) {
+            const int x = indexX(index);
+            painter.drawLine(x, 0, x, m_plotH);
+        }
+    }
+
+    const float noise = float(m_line.calculatedNoiseLevel) * mvPerCount / float(softwareGain);
+    painter.setPen(ratingPen(
+        double(noise) > limits->NoiseLevelDecent(), double(noise) > limits->NoiseLevelGood()));
+    painter.drawText(QPoint(textX, readOutRow(2)),
+        QStringLiteral("Noise value: ") + QString::number(double(noise), 'f', 2)
+            + QStringLiteral(" mV"));
+
+    // A margin that is no number is rated as the worst.
+    const double margin = double(m_line.bestSnr) - double(m_line.minSnr);
+    painter.setPen(ratingPen(!(margin >= limits->SnrDecentDiff()), margin < limits->SnrGoodDiff()));
+    painter.drawText(QPoint(textX, readOutRow(3)),
+        QStringLiteral("SNR: ") + QString::number(double(m_line.bestSnr), 'f', 2)
+            + QStringLiteral(" dB"));
+
+    painter.setPen(tracePen(Qt::blue));
+    const QString correction = diagnostics->BottomDetectionSnrPowCorrection() != 0
+        ? QStringLiteral("Not Used")
+        : QString::number(double(m_line.snrPowCorrection), 'f', 2) + QStringLiteral(" dB");
+    painter.drawText(QPoint(textX, readOutRow(4)), QStringLiteral("SNR Correction: ") + correction);
+    painter.drawText(QPoint(textX, readOutRow(5)),
+        QStringLiteral("Depth: ") + QString::number(double(m_line.depth), 'f', 2)
+            + QStringLiteral(" m"));
+}
+
+// No tick or label at 0 or at the top of the axis.
+void EchoScopeWidget::drawYAxis(QPainter &painter)
+{
+    const float spacing = m_yAxisScale.tickSpacing();
+    const float niceMax = m_yAxisScale.niceMax();
+    const int decimals = m_yAxisScale.decimals();
+    if (!(spacing > 0.0f))
+        return;
+    QPen grid = axisPen();
+    grid.setWidth(1);
+    grid.setDashPattern({ 5, 10 });
+    const int w = width();
+    // The scale gives at most about twice its tick count; the bound only
+    // guards the loop.
+    constexpr int tickLimit = 100;
+    int ticks = 0;
+    for (float v = spacing; niceMax > v && ticks < tickLimit; v += spacing, ++ticks) {
+        const int y = onCanvas(saturated<qint64>(double(m_plotH)
+            - double(v / mvPerCount) * double(m_plotH) / double(m_displayedRangeCounts)));
+        painter.drawLine(m_plotLeft * 25 / 30, y, m_plotLeft, y);
+        if (m_gridVisible) {
+            painter.save();
+            painter.setPen(grid);
+            painter.drawLine(m_plotLeft, y, w, y);
+            painter.restore();
+        }
+        painter.drawText(QPoint(5, y + 10), QString::number(double(v), 'f', decimals));
+    }
+}
+
+void EchoScopeWidget::drawXAxis(float labelRange, QPainter &painter)
+{
+    constexpr int divisions = 10;
+    for (int i = 0; i <= divisions; ++i) {
+        const int x = m_plotLeft + i * m_plotW / divisions;
+        painter.drawLine(x, m_plotH, x, m_plotH + m_bottomMargin / 3);
+        const QString label = QString::number(double(float(i) * labelRange / divisions), 'f', 1);
+        painter.drawText(QPoint(x - 5 * label.size(), m_plotH + m_bottomMargin * 25 / 30), label);
+    }
+}
+
+void EchoScopeWidget::drawParameterPanel(QPainter &painter)
+{
+    if (!m_panelVisible)
+        return;
+    const int w = width();
+    const int h = height();
+    const int c1 = 5 * w / 16;
+    const int c2 = 9 * w / 16;
+    const int w1 = c2 - c1;
+    const int w2 = int(w1 * 1.5);
+    const int row = h / 16;
+    painter.fillRect(QRect(QPoint(c1, 0), QPoint(w - 1, h / 2 - 1)), panelColour);
+    const auto put = [&](int column, int width, int k, const QString &text) {
+        painter.drawText(
+            QRect(column, k * row, width, row), int(Qt::AlignLeft | Qt::AlignVCenter), text);
+    };
+    put(c1, w1, 2, QStringLiteral("Frequency: ") + m_panel.frequency + QStringLiteral(" kHz"));
+    put(c2, w2, 2,
+        QStringLiteral("Sampling resolution: ") + m_panel.samplingResolution
+            + QStringLiteral(" cm"));
+    put(c1, w1, 3, QStringLiteral("Pulse width: ") + m_panel.pulseWidth + QStringLiteral(" us"));
+    put(c2, w2, 3,
+        QStringLiteral("Ultrasonic speed: ") + m_panel.ultrasonicSpeed + QStringLiteral(" m/s"));
+    put(c1, w1, 4, QStringLiteral("Power: ") + m_panel.power + QStringLiteral(" %"));
+    put(c1, w1, 5, QStringLiteral("Gain: ") + m_panel.gain);
+    put(c1, w1, 6, QStringLiteral("Starting pos.: ") + m_panel.startingPosition);
+    put(c1, w1, 7, QStringLiteral("Nr. of samples: ") + m_panel.numberOfSamples);
+}
+
+void EchoScopeWidget::drawTrace(
+    QPainter &painter, const QByteArray &samples, int start, int end, const QPen &pen, bool track)
+{
+    drawTraceSegments(
+        painter, samples.size() / 2, [&samples](int i) { return sampleAt(samples, i); }, start, end,
+        pen, track);
+}
+
+void EchoScopeWidget::drawTrace(QPainter &painter, const QVector<quint16> &samples, int start,
+    int end, const QPen &pen, bool track)
+{
+    drawTraceSegments(
+        painter, samples.size(), [&samples](int i) { return samples.at(i); }, start, end, pen,
+        track);
+}
+
+// The points are joined by separate segments: the same picture as one
+// polyline, but the raster engine strokes a long antialiased polyline over
+// noisy samples many times slower. A trace of fewer than two points has no
+// line (and its x mapping would divide by zero).
+template <typename Sample>
+void EchoScopeWidget::drawTraceSegments(QPainter &painter, int available, Sample sample, int start,
+    int end, const QPen &pen, bool track)
+{
+    painter.setPen(pen);
+    if (end - start < 2)
+        return;
+    const qint64 span = qint64(end) - start - 1;
+    const int last = qMin(end, available);
+    QVector<QLine> segments;
+    segments.reserve(qMax(0, last - start));
+    qint64 peakY = m_peakY;
+    QPoint previous;
+    for (int i = start; i < last; ++i) {
+        const quint16 s = sample(i);
+        const int x = int(qint64(i - start) * m_plotW / span + m_plotLeft);
+        const qint64 y = qint64(m_plotH)
+            - qint64(quint64(s) * quint64(m_plotH) / quint64(m_displayedRangeCounts));
+        if (track && i >= m_line.calculatedStartingIndex && y < peakY) {
+            peakY = y;
+            m_peakX = x;
+            m_peakY = onCanvas(y);
+            m_peakIndex = i;
+        }
+        const QPoint point(x, onCanvas(y));
+        if (i > start)
+            segments.append(QLine(previous, point));
+        previous = point;
+    }
+    painter.drawLines(segments);
+}
+
+void EchoScopeWidget::drawBestEchoBar(QPainter &painter, int index, int value, int start, int end)
+{
+    const QColor colour
+        = m_line.bottomIndex == m_line.bestIndex ? QColor(0, 255, 0, 80) : QColor(255, 222, 0, 80);
+    const int x = onCanvas((qint64(index) - start) * m_plotW / end + m_plotLeft);
+    const int top = onCanvas(qint64(m_plotH) - qint64(value) * m_plotH / m_displayedRangeCounts);
+    painter.fillRect(
+        QRect(QPoint(x, top), QPoint(x + m_plotW / 20 - 1, m_plotH - 1)).normalized(), colour);
+}
+
+int EchoScopeWidget::filteredThresholdLevel(int dB)
+{
+    return saturated<int>(std::pow(10.0, double(dB) / 20.0) * 50.0 / thresholdDivisor);
+}
+
+int EchoScopeWidget::sampleY(quint32 sample) const
+{
+    return onCanvas(qint64(m_plotH)
+        - qint64(quint64(sample) * quint64(m_plotH) / quint64(m_displayedRangeCounts)));
+}
+
+int EchoScopeWidget::indexX(qint64 index) const
+{
+    return onCanvas(index * m_plotW / m_displayedSampleCount + m_plotLeft);
+}
+
+// Far outside the picture a coordinate only needs to stay outside it; the
+// painter's fixed-point rasterizer would overflow on the full range.
+int EchoScopeWidget::onCanvas(qint64 coordinate) const
+{
+    const qint64 limit = 4 * (qint64(width()) + height()) + 64;
+    return int(qBound(-limit, coordinate, limit));
+}
+
+float EchoScopeWidget::labelRange(float metres) const
+{
+    switch (sharedSetup()->SetupSetup()->OptionsSetup()->ScalesDepth()) {
+    case DepthFeet:
+        return ESUnitConverter::convertDepthFromMeters(metres, DepthFeet);
+    case DepthFathoms:
+        return ESUnitConverter::convertDepthFromMeters(metres, DepthFathoms);
+    default:
+        return metres;
+    }
 }
 
 void EchoScopeWidget::paintEvent(QPaintEvent *event)
@@ -617,21 +1014,87 @@ void EchoScopeWidget::paintEvent(QPaintEvent *event)
     painter.drawImage(0, 0, m_image);
 }
 
-// The transducer settings bindings of the column's buttons and the SNR
-// buttons' titles come with the scope's settings bindings.
-// Stand-in: the settings bindings of the scope (transducer settings, SNR
-// buttons, automatic functions, calibration start) come with the echo scope
-// settings bindings; these four are connected already.
-void EchoScopeWidget::updateConnectionsToTransducerSettings() { }
+// The Signal Range and Set Default bindings are made once in the process;
+// the transducer buttons follow the current channel's transducer setup.
+void EchoScopeWidget::updateConnectionsToTransducerSettings()
+{
+    static bool firstCall = true;
+    ESDataInfoClass *infos = ESDataInfoClass::instance();
+    if (firstCall) {
+        firstCall = false;
+        signalRangeButton->setPropertyInfo(
+            infos->getLocalSetupDataInfo()->getSetupPropertyInfo(
+                QStringLiteral("ScopeRangeY"), QStringLiteral("OtherLocalSettings")),
+            false, false);
+        setDefaultButton->setPropertyInfo(
+            infos->getSetupDataInfo()->getSetupPropertyInfo(
+                QStringLiteral("RequestDefaultAutoSensorSettings"), QStringLiteral("OptionsSetup")),
+            false, false);
+    }
+    const QString group = transducerGroupName(m_channel);
+    SetupDataInfo *shared = infos->getSetupDataInfo();
+    const struct
+    {
+        ExtendedRuntimeScreenButton *button;
+        const char *property;
+        bool showName;
+    } bindings[] = {
+        { depthRangeButton, "Range", false },
+        { gainButton, "CombinedGain", true },
+        { powerButton, "PowerPercentage", true },
+        { pulseWidthButton, "SensorPulseWidth", true },
+        { blankingDistanceButton, "BlankingDistanceInCm", true },
+        { lowFreqSnrButton, "LowFreqMinSnr", true },
+        { highFreqSnrButton, "HighFreqMinSnr", true },
+    };
+    for (const auto &binding : bindings)
+        binding.button->setPropertyInfo(
+            shared->getSetupPropertyInfo(QLatin1String(binding.property), group), binding.showName,
+            true);
+    updateSnrButtons(m_channel);
+}
 
+// The SNR button of the frequency in use is highlighted; with one frequency
+// only the low-frequency button is offered, titled by its band.
 void EchoScopeWidget::updateSnrButtons(int channel)
 {
-    Q_UNUSED(channel)
+    if (channel != m_channel)
+        return;
+    lowFreqSnrButton->setButtonsDefault(false);
+    highFreqSnrButton->setButtonsDefault(false);
+    const SetupPropertyInfo *info
+        = ESDataInfoClass::instance()->getSetupDataInfo()->getSetupPropertyInfo(
+            QStringLiteral("LowFreqMinSnr"), transducerGroupName(channel));
+    const EsTransducerSetup *setup = transducerSetup(channel);
+    if (setup->SensorFrequencyHigh() == setup->SensorFrequencyLow()) {
+        m_twoFrequencies = false;
+        lowFreqSnrButton->setName(QStringLiteral("SNR ") + (info ? info->nameSuffix() : QString()));
+        lowFreqSnrButton->setButtonsDefault(true);
+        highFreqSnrButton->hide();
+        return;
+    }
+    m_twoFrequencies = true;
+    if (info)
+        lowFreqSnrButton->setName(info->displayedName());
+    if (m_optionsMode == SnrOptions)
+        highFreqSnrButton->show();
+    if (setup->SensorFrequency() == setup->SensorFrequencyLow())
+        lowFreqSnrButton->setButtonsDefault(true);
+    else
+        highFreqSnrButton->setButtonsDefault(true);
 }
 
 void EchoScopeWidget::autoFunctionsChangedSlot(int v)
 {
-    Q_UNUSED(v)
+    depthRangeButton->setName(
+        v == 0 ? QStringLiteral("Depth Range (A)") : QStringLiteral("Depth Range"));
 }
 
-void EchoScopeWidget::calibrateSnrClicked() { }
+// The calibration starts only while the junction box waits for one.
+void EchoScopeWidget::calibrateSnrClicked()
+{
+    SnrCalibrationSetup *calibration = sharedSetup()->SnrCalibSetup();
+    if (calibration->Status() != 0)
+        return;
+    OneShotCommand::send(calibration, QStringLiteral("InitCalib"));
+}

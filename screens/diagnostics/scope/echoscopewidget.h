@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <QVector>
@@ -13,6 +14,8 @@
 class ExtendedRuntimeScreenButton;
 class EsTransducerSetup;
 class GeneralHistoryDataPoint;
+class QPainter;
+class QPen;
 
 // The scope page of the diagnostics screen: the latest echo line of one
 // transducer channel as amplitude over range, with its raw or filtered
@@ -89,6 +92,18 @@ public:
     const PanelTexts &panelTexts() const { return m_panel; }
     const QImage &image() const { return m_image; }
     bool isRedrawPending() const { return m_redrawTimer.isActive(); }
+    int displayedSampleCount() const { return m_displayedSampleCount; }
+    int peakIndex() const { return m_peakIndex; }
+    QPoint peakPoint() const { return QPoint(m_peakX, m_peakY); }
+    const QVector<int> &peakHistory() const { return m_peakHistory; }
+
+    // Draws the whole picture of the scope with the painter, in the widget's
+    // coordinates; updateImage draws it into the image.
+    void paintScope(QPainter &painter);
+
+    // The filtered level of the minimum-SNR threshold for a gain in dB,
+    // truncated and saturating at the ends of int.
+    static int filteredThresholdLevel(int dB);
 
     // The largest vertical range: the counts that ScopeRangeY's upper limit
     // of 10000 mV stands for.
@@ -146,6 +161,25 @@ private:
     void setGroupVisible(const QVector<ExtendedRuntimeScreenButton *> &group, bool visible);
     EsTransducerSetup *transducerSetup(int ch) const;
 
+    void computeGeometry();
+    int onCanvas(qint64 coordinate) const;
+    float labelRange(float metres) const;
+    void drawYAxis(QPainter &painter);
+    void drawXAxis(float labelRange, QPainter &painter);
+    void drawParameterPanel(QPainter &painter);
+    void drawTrace(QPainter &painter, const QByteArray &samples, int start, int end,
+        const QPen &pen, bool track);
+    void drawTrace(QPainter &painter, const QVector<quint16> &samples, int start, int end,
+        const QPen &pen, bool track);
+    template <typename Sample>
+    void drawTraceSegments(QPainter &painter, int available, Sample sample, int start, int end,
+        const QPen &pen, bool track);
+    void drawBestEchoBar(QPainter &painter, int index, int value, int start, int end);
+    void drawReadOuts(QPainter &painter, int noiseY, int softwareGain);
+    int sampleY(quint32 sample) const;
+    int indexX(qint64 index) const;
+    bool hasIndexMarks() const { return m_displayedSampleCount > 1; }
+
     int m_channel = 0;
     QByteArray m_rawSamples;
     QByteArray m_filteredSamples;
@@ -176,6 +210,22 @@ private:
     QTimer m_rangeSaveTimer;
     QImage m_image;
     QSize m_scaledButtonSize;
+
+    // The divisor of the filtered threshold level.
+    static constexpr int thresholdDivisor = 2;
+
+    // Geometry of the latest redraw.
+    static constexpr int heightDivisor = 15;
+    static constexpr int widthDivisor = 15;
+    int m_plotH = 0;
+    int m_plotW = 0;
+    int m_plotLeft = 0;
+    int m_bottomMargin = 0;
+
+    // The peak of the latest raw trace.
+    int m_peakIndex = 0;
+    int m_peakX = 0;
+    int m_peakY = 0;
 
     ExtendedRuntimeScreenButton *channelButton = nullptr;
     ExtendedRuntimeScreenButton *setDefaultButton = nullptr;
