@@ -89,6 +89,15 @@ QString saveScreenshot(const QImage &image, const QString &name)
     return image.save(path) ? path : QString();
 }
 
+int pixelCount(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
 QStringList labelTexts(const QWidget *widget)
 {
     QStringList texts;

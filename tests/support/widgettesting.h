@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class BaseScreen;
+class QColor;
 class DimmingController;
 class QImage;
 class QWidget;
@@ -39,6 +40,9 @@ QString keyEventText(const KeyEventInfo &event);
 // file path, empty when it could not be written.
 QString saveScreenshot(QWidget *widget, const QString &name);
 QString saveScreenshot(const QImage &image, const QString &name);
+
+// How many pixels of the picture have exactly that colour.
+int pixelCount(const QImage &image, const QColor &colour);
 
 // The texts of the widget's label children, oldest first.
 QStringList labelTexts(const QWidget *widget);

@@ -14,15 +14,6 @@ bool near(const QColor &a, const QColor &b, int tolerance)
         && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
-int whitePixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 // The selectable display tile of the system selection lists.
@@ -77,7 +68,7 @@ void TstDisplayButton::pictureFollowsSelection()
     // The frame in light grey, the caption in white in the middle.
     QCOMPARE(shown.pixelColor(0, 45), QColor(200, 200, 200));
     QCOMPARE(shown.pixelColor(80, 1), QColor(200, 200, 200));
-    QVERIFY(whitePixels(shown.copy(30, 30, 100, 30)) > 30);
+    QVERIFY(vgrtest::pixelCount(shown.copy(30, 30, 100, 30), Qt::white) > 30);
 
     // Changing twice brings the first picture back.
     button.changeSelected();

@@ -42,15 +42,6 @@ template <typename Test> QRect boundsOf(const QImage &image, Test test)
     return bounds;
 }
 
-int countOf(const QImage &image, const QColor &color)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == color ? 1 : 0;
-    return count;
-}
-
 bool isBox(const QColor &color)
 {
     return color == boxColor;
@@ -213,12 +204,12 @@ void TstOutlinedTextLabel::outlineWidthZeroDrawsInTextColour()
     OutlinedTextLabel label;
     prepare(label, "88", 0);
     const QImage thin = label.grab().toImage();
-    QVERIFY(countOf(thin, textColor) > 100);
+    QVERIFY(vgrtest::pixelCount(thin, textColor) > 100);
     QCOMPARE(boundsOf(thin, isOutline), QRect());
 
     prepare(label, "88", 2);
     const QImage outlined = label.grab().toImage();
-    QVERIFY(countOf(outlined, outlineColor) > 100);
+    QVERIFY(vgrtest::pixelCount(outlined, outlineColor) > 100);
     // The one-pixel border adds a pixel or so on each side, the pen of 2
     // one more.
     const QRect thinGlyphs = boundsOf(thin, isGlyph);

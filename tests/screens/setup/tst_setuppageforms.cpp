@@ -76,15 +76,6 @@ QColor shownColour(QWidget *root, QWidget *widget, QPoint point)
     return root->grab().toImage().pixelColor(widget->mapTo(root, point));
 }
 
-int pixelsOf(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-    return count;
-}
-
 const QStringList themeNames = { "Green", "Blue", "Yellow", "Red", "Magenta" };
 
 // The caption and the list of the theme panel, which both forms share.
@@ -601,8 +592,8 @@ void TstSetupPageForms::colourThemeDisabledButton()
     QCOMPARE(picture.pixelColor(10, 25), QColor(180, 180, 180));
     // The former border is filled like the rest: no border shows.
     QCOMPARE(picture.pixelColor(70, 0), QColor(180, 180, 180));
-    QVERIFY(pixelsOf(picture, QColor(188, 188, 188)) > 0);
-    QCOMPARE(pixelsOf(picture, QColor(82, 255, 96)), 0);
+    QVERIFY(vgrtest::pixelCount(picture, QColor(188, 188, 188)) > 0);
+    QCOMPARE(vgrtest::pixelCount(picture, QColor(82, 255, 96)), 0);
 }
 
 void TstSetupPageForms::auxStatesLedsStartLit()
