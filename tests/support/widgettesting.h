@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class BaseScreen;
+class QColor;
 class DimmingController;
 class QImage;
 class QWidget;

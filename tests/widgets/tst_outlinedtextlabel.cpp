@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include "pixelchecks.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
@@ -40,15 +41,6 @@ template <typename Test> QRect boundsOf(const QImage &image, Test test)
             if (test(image.pixelColor(x, y)))
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
-}
-
-int countOf(const QImage &image, const QColor &color)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == color ? 1 : 0;
-    return count;
 }
 
 bool isBox(const QColor &color)
@@ -213,12 +205,12 @@ void TstOutlinedTextLabel::outlineWidthZeroDrawsInTextColour()
     OutlinedTextLabel label;
     prepare(label, "88", 0);
     const QImage thin = label.grab().toImage();
-    QVERIFY(countOf(thin, textColor) > 100);
+    QVERIFY(vgrtest::pixelsOfColour(thin, textColor) > 100);
     QCOMPARE(boundsOf(thin, isOutline), QRect());
 
     prepare(label, "88", 2);
     const QImage outlined = label.grab().toImage();
-    QVERIFY(countOf(outlined, outlineColor) > 100);
+    QVERIFY(vgrtest::pixelsOfColour(outlined, outlineColor) > 100);
     // The one-pixel border adds a pixel or so on each side, the pen of 2
     // one more.
     const QRect thinGlyphs = boundsOf(thin, isGlyph);
