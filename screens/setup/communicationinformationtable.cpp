@@ -88,7 +88,7 @@ void CommunicationInformationTable::setCommunicationForwardingController(
 {
     forwardingController = controller;
     connect(controller, &CommunicationForwardingController::comsInformationReceived, this,
-        &CommunicationInformationTable::comsInformationReceivedSlot);
+        &CommunicationInformationTable::comsInformationReceivedSlot, Qt::UniqueConnection);
 }
 
 CommunicationForwardingController *
