@@ -59,6 +59,7 @@
 #include "presentation/registry/esdatainfoclass.h"
 #include "presentation/registry/setupdatainfo.h"
 #include "screens/basescreen.h"
+#include "screens/setup/communicationinformationtable.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -329,9 +330,8 @@ void CentralBaseClass::constructCentralBaseClass(QString interfaceName)
     connectClock();
 
     baseScreen = new BaseScreen(hub->alerts, hardware->getDimming());
-    // Stand-in: the communication monitor table of the setup pages takes
-    // forwardingController here (setCommunicationForwardingController) once
-    // the setup menu has its pages; until then the main window has none.
+    baseScreen->getCommunicationInformationTable()->setCommunicationForwardingController(
+        forwardingController);
     ESDataInfoClass *infos = ESDataInfoClass::instance();
     baseScreen->initialize();
 

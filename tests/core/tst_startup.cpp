@@ -31,6 +31,7 @@
 #include "quietsystem.h"
 #include "recordinggpiocontainer.h"
 #include "screens/basescreen.h"
+#include "screens/setup/communicationinformationtable.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
@@ -98,6 +99,7 @@ public:
     }
 
     using CentralBaseClass::baseScreen;
+    using CentralBaseClass::forwardingController;
     using CentralBaseClass::nmeaController;
     using CentralBaseClass::nmeaGroupTimer;
     using CentralBaseClass::portsController;
@@ -218,6 +220,11 @@ void TstStartup::startsAtOnceOnAnInterfaceThatIsUp()
     QCOMPARE(displaySetup()->MacAddress(), QString());
     // The first sounder-test value came before its handler.
     QCOMPARE(system->gpioRecord()->allCalls(), QStringList());
+    // The communication monitor shows what the system's forwarding controller
+    // collects.
+    QCOMPARE(system->baseScreen->getCommunicationInformationTable()
+                 ->communicationForwardingController(),
+        system->forwardingController);
 }
 
 void TstStartup::groupsFromTheSettings()

@@ -8,6 +8,7 @@
 #include "echogram/abstractechogramdrawingwidget.h"
 #include "screens/basescreen.h"
 #include "screens/customlayout.h"
+#include "screens/diagnostics/history/eshistorywidget.h"
 #include "screens/runtimescreens.h"
 #include "screens/setupscreens.h"
 #include "widgets/keyboard/keyboardscreen.h"
@@ -29,8 +30,10 @@ namespace {
 
 bool insideEchogram(QWidget *widget)
 {
+    // The history graph draws the echograms' depth marks too.
     for (QWidget *parent = widget; parent; parent = parent->parentWidget()) {
-        if (qobject_cast<AbstractEchogramDrawingWidget *>(parent))
+        if (qobject_cast<AbstractEchogramDrawingWidget *>(parent)
+            || qobject_cast<ESHistoryWidget *>(parent))
             return true;
     }
     return false;

@@ -1,0 +1,3 @@
+#include "screens/setup/esloggingsetupscreen.h"
+
+ESLoggingSetupScreen::ESLoggingSetupScreen(QWidget *parent) : QWidget(parent) { }

@@ -1,0 +1,3 @@
+#include "screens/setup/esruntimesetupscreen.h"
+
+ESRuntimeSetupScreen::ESRuntimeSetupScreen(QWidget *parent) : QWidget(parent) { }

@@ -1,0 +1,5 @@
+#include "screens/setup/essetupsetupscreen.h"
+
+ESSetupSetupScreen::ESSetupSetupScreen(QWidget *parent) : QWidget(parent) { }
+
+void ESSetupSetupScreen::initialize() { }

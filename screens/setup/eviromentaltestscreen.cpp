@@ -1,0 +1,3 @@
+#include "screens/setup/eviromentaltestscreen.h"
+
+EviromentalTestScreen::EviromentalTestScreen(QWidget *parent) : QWidget(parent) { }
