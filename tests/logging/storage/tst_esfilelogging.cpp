@@ -52,15 +52,15 @@ public slots:
     void registerThread(
         QThread *thread, uint kick_interval_msecs, uint timeout_interval_msecs, QString thread_name)
     {
-        {
-            QMutexLocker locker(&mutex);
-            names.insert(thread, thread_name);
-            recorded.append(QStringLiteral("register %1 %2 %3")
-                                .arg(thread_name)
-                                .arg(kick_interval_msecs)
-                                .arg(timeout_interval_msecs));
-        }
+        // Recorded only once the watchdog is done with the thread object: a
+        // test that waits for the record may then let the thread go.
         Watchdog::registerThread(thread, kick_interval_msecs, timeout_interval_msecs, thread_name);
+        QMutexLocker locker(&mutex);
+        names.insert(thread, thread_name);
+        recorded.append(QStringLiteral("register %1 %2 %3")
+                            .arg(thread_name)
+                            .arg(kick_interval_msecs)
+                            .arg(timeout_interval_msecs));
     }
     void unregisterThread(QThread *thread)
     {
