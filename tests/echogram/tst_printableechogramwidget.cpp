@@ -280,6 +280,9 @@ void TstPrintableEchogramWidget::lineLimitEndsTheJob()
 {
     // Without a store no image is ever drawn, so the page never fills.
     Probe widget(0, false);
+    // Only the lines counted here: the buffer's filler lines for a silent
+    // channel would otherwise end the job early on a slow machine.
+    QObject::disconnect(hub()->getTransducersBuffer(), nullptr, &widget, nullptr);
     Announcements files(&widget);
     for (int i = 0; i < PrintableEchogramWidget::linesPerJob - 1; ++i)
         QMetaObject::invokeMethod(&widget, "newDataReceived", Q_ARG(int, 0));
