@@ -165,6 +165,10 @@ void TstWatchdog::registrationCreditsThePassedPeriod()
     QVERIFY(checkTimer);
     RunningThread earlier;
     RunningThread later;
+    // The check period restarts somewhere inside the first registration:
+    // at most as long ago as its start, at least as long ago as its end.
+    QElapsedTimer sinceRegistering;
+    sinceRegistering.start();
     watchdog.registerThread(&earlier, 100000, 100000, "Earlier");
     QElapsedTimer sinceCheck;
     sinceCheck.start();
@@ -173,7 +177,7 @@ void TstWatchdog::registrationCreditsThePassedPeriod()
     QThread::msleep(600);
     const qint64 passedBefore = sinceCheck.elapsed();
     watchdog.registerThread(&later, 100000, 100000, "Later");
-    const qint64 passedAfter = sinceCheck.elapsed();
+    const qint64 passedAfter = sinceRegistering.elapsed();
 
     const quint32 credit = watchdog.elapsedTime(&earlier);
     QVERIFY2(credit + 2 >= quint32(qMin<qint64>(passedBefore, 1000))
