@@ -5,10 +5,12 @@
 #include "widgets/customcolordefinitions.h"
 #include "widgets/keyboard/keyeventinfo.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -95,6 +97,54 @@ QStringList labelTexts(const QWidget *widget)
     for (const QLabel *label : widget->findChildren<QLabel *>())
         texts.append(label->text());
     return texts;
+}
+
+QString ownerName(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (parent && parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
+        parent = parent->parentWidget();
+    return parent ? parent->objectName() : QString();
+}
+
+QString visibleText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return QString();
+}
+
+QString formWidgetMismatch(const QWidget *widget, const QString &className,
+    const QString &owner, const QRect &geometry, const QString &text, int pointSize)
+{
+    if (!widget)
+        return QStringLiteral("no such widget");
+    auto differs = [](const char *what, const QString &actual, const QString &expected) {
+        return QStringLiteral("%1: \"%2\", expected \"%3\"")
+            .arg(QLatin1String(what), actual, expected);
+    };
+    auto rectText = [](const QRect &rect) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
+    };
+    const QString actualClass = QString::fromLatin1(widget->metaObject()->className());
+    if (actualClass != className)
+        return differs("class", actualClass, className);
+    if (ownerName(widget) != owner)
+        return differs("owner", ownerName(widget), owner);
+    if (geometry.isValid() && widget->geometry() != geometry)
+        return differs("geometry", rectText(widget->geometry()), rectText(geometry));
+    if (visibleText(widget) != text)
+        return differs("text", visibleText(widget), text);
+    if (pointSize > 0 && widget->font().pointSize() != pointSize)
+        return differs("point size", QString::number(widget->font().pointSize()),
+            QString::number(pointSize));
+    return QString();
 }
 
 QString themeColorStyleSheet()

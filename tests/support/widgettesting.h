@@ -12,6 +12,7 @@ class BaseScreen;
 class QColor;
 class DimmingController;
 class QImage;
+class QRect;
 class QWidget;
 struct KeyEventInfo;
 
@@ -44,6 +45,17 @@ QString saveScreenshot(const QImage &image, const QString &name);
 // The texts of the widget's label children, oldest first.
 QStringList labelTexts(const QWidget *widget);
 
+// The name of the widget a form places the widget in; a scroll area's
+// viewport is looked through to the scroll area's contents.
+QString ownerName(const QWidget *widget);
+// The text a label or button shows, empty for other widgets.
+QString visibleText(const QWidget *widget);
+// What a form row says of one of its widgets: class, owner, geometry (not
+// checked when invalid, as a stack sizes its pages), shown text and point
+// size (not checked when not positive). Returns the first difference found,
+// empty when the widget is as described.
+QString formWidgetMismatch(const QWidget *widget, const QString &className,
+    const QString &owner, const QRect &geometry, const QString &text, int pointSize);
 // Style rules that colour a widget by its "ThemeColor" property, one per
 // theme name, as the screen layout's style sheets do.
 QString themeColorStyleSheet();

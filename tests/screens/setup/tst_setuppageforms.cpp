@@ -62,15 +62,6 @@ template <typename T = QWidget> T *child(const QWidget *root, const char *name)
     return root->findChild<T *>(QLatin1String(name));
 }
 
-QString visibleText(const QWidget *widget)
-{
-    if (const auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    return QString();
-}
-
 // The colour at a point of a widget as the form shows it.
 QColor shownColour(QWidget *root, QWidget *widget, QPoint point)
 {
@@ -270,13 +261,11 @@ void TstSetupPageForms::widgets()
     const QList<QWidget *> found = root->findChildren<QWidget *>(object);
     QCOMPARE(found.size(), 1);
     QWidget *widget = found.first();
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(widget->geometry(), geometry);
-    if (pointSize > 0)
-        QCOMPARE(widget->font().pointSize(), pointSize);
+    QVERIFY(geometry.isValid());
+    const QString mismatch
+        = vgrtest::formWidgetMismatch(widget, className, parentName, geometry, text, pointSize);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY(!widget->font().bold());
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(visibleText(widget), text);
 }
 
 void TstSetupPageForms::stacking_data()

@@ -161,15 +161,9 @@ void TstESHistoryScreen::widgets()
     ESHistoryScreen screen;
     QCOMPARE(screen.objectName(), QStringLiteral("ESHistoryScreen"));
     QCOMPARE(screen.size(), QSize(800, 448));
-    auto *widget = screen.findChild<QWidget *>(name);
-    QVERIFY(widget);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(widget->parentWidget()->objectName(), parentName);
-    QCOMPARE(widget->geometry(), geometry);
-    if (auto *button = qobject_cast<QPushButton *>(widget))
-        QCOMPARE(button->text(), text);
-    if (pointSize > 0)
-        QCOMPARE(widget->font().pointSize(), pointSize);
+    const QString mismatch = vgrtest::formWidgetMismatch(
+        screen.findChild<QWidget *>(name), className, parentName, geometry, text, pointSize);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TstESHistoryScreen::setupRows_data()

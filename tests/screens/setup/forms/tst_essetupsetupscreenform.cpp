@@ -46,14 +46,6 @@ struct BuiltForm
 
 // The widget that holds the widget in the form's tree: a scroll area's own
 // viewport is not part of it.
-QString ownerName(const QWidget *widget)
-{
-    const QWidget *parent = widget->parentWidget();
-    if (parent && parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
-        parent = parent->parentWidget();
-    return parent ? parent->objectName() : QString();
-}
-
 QString shadeSheet(int shade)
 {
     return QStringLiteral("background-color:rgb(%1, %1, %1);").arg(shade);
@@ -224,23 +216,15 @@ void TstESSetupSetupScreenForm::widgets()
     QCOMPARE(built.root.objectName(), QStringLiteral("ESSetupSetupScreen"));
     QCOMPARE(built.root.size(), QSize(802, 447));
     auto *widget = built.child<QWidget>(name);
-    QVERIFY(widget);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(ownerName(widget), parentName);
-    // A stack sizes its pages.
-    if (geometry.isValid())
-        QCOMPARE(widget->geometry(), geometry);
-    if (auto *button = qobject_cast<QPushButton *>(widget))
-        QCOMPARE(button->text(), text);
+    const QString mismatch
+        = vgrtest::formWidgetMismatch(widget, className, parentName, geometry, text, pointSize);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        QCOMPARE(label->text(), text);
         QVERIFY(label->hasScaledContents());
         QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
     }
-    if (pointSize > 0) {
-        QCOMPARE(widget->font().pointSize(), pointSize);
+    if (pointSize > 0)
         QVERIFY(!widget->font().bold());
-    }
 }
 
 void TstESSetupSetupScreenForm::mainRows_data()
