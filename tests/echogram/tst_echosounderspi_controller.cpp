@@ -564,7 +564,8 @@ void TstEchosounderSPI_Controller::runsInTheSpiThread()
     QSignalSpy finished(thread, &QThread::finished);
     QMetaObject::invokeMethod(second, "deleteLater");
     QMetaObject::invokeMethod(controller, "deleteLater");
-    QVERIFY(finished.wait(10000));
+    // The thread may well have ended before a wait for its signal begins.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
     QVERIFY(thread->wait(10000));
     QTRY_VERIFY(log.lines().contains("Watchdog UNREGISTER thread: VGR200 SPI thread"));
 }
@@ -595,10 +596,11 @@ void TstEchosounderSPI_Controller::pulseRequestsDuringAPulse_data()
     QTest::addColumn<int>("secondLength");
     QTest::addColumn<int>("interval");
 
-    // Pulse of 1000 ms, end in about 1020 ms.
+    // Pulse of 1000 ms, end in about 1020 ms; a coarse timer may end up to
+    // 5 % later, so a stretch must reach well past that to be needed.
     QTest::newRow("longer ping stretches the pulse") << 1000000 << 2000000 << 2040;
     QTest::newRow("shorter ping leaves it") << 1000000 << 500000 << 1020;
-    QTest::newRow("fraction of a millisecond truncated") << 1000000 << 1000999 << 1040;
+    QTest::newRow("fraction of a millisecond truncated") << 1000000 << 1100999 << 1140;
 }
 
 void TstEchosounderSPI_Controller::pulseRequestsDuringAPulse()

@@ -383,8 +383,9 @@ void TstHistoryLoggerContainer::oneDownloadPerSchedule()
     timer->setInterval(100); // restarts it
     container.scheduleFilesDownload();
     QCOMPARE(commandLines(), 0);
+    // The two files may be read in either order.
     QTRY_COMPARE_WITH_TIMEOUT(container.historyLogger(1)->historyPointCount(), 4, 15000);
-    QCOMPARE(container.historyLogger(0)->historyPointCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(container.historyLogger(0)->historyPointCount(), 3, 15000);
     QTest::qWait(300);
     QCOMPARE(commandLines(), 2); // one download of both files
     QCOMPARE(server->requests.size(), 2);
