@@ -1,5 +1,6 @@
 #include "screens/setup/forms/ui_esloggingsetupscreen.h"
 
+#include "formtesting.h"
 #include "setupbuttonnames.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
@@ -26,46 +27,11 @@ public slots:
     void on_stacked_es_logging_setup_currentChanged(int index) { pageChanges.append(index); }
 };
 
-// The form on a plain root, as the page class builds it on itself.
-struct BuiltForm
-{
-    BuiltForm() { form.setupUi(&root); }
-
-    template <typename T> T *child(const QString &name) const { return root.findChild<T *>(name); }
-
-    QWidget root;
-    Ui_ESLoggingSetupScreen form;
-};
-
-// The widget that holds the widget in the form's tree: a scroll area's own
-// viewport is not part of it.
-QString ownerName(const QWidget *widget)
-{
-    const QWidget *parent = widget->parentWidget();
-    if (parent && parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
-        parent = parent->parentWidget();
-    return parent ? parent->objectName() : QString();
-}
+using BuiltForm = vgrtest::BuiltForm<Ui_ESLoggingSetupScreen>;
 
 QString shadeSheet(int shade)
 {
     return QStringLiteral("background-color:rgb(%1, %1, %1);").arg(shade);
-}
-
-QStringList objectNames(const QList<QAbstractButton *> &buttons)
-{
-    QStringList names;
-    for (const QAbstractButton *button : buttons)
-        names.append(button->objectName());
-    return names;
-}
-
-QStringList labelTexts(const QGroupBox *group)
-{
-    QStringList texts;
-    for (const QLabel *label : group->findChildren<QLabel *>())
-        texts.append(label->text());
-    return texts;
 }
 
 const char *const historySheet = "QPushButton{\n"
@@ -186,7 +152,7 @@ void TstESLoggingSetupScreenForm::widgets()
     auto *widget = built.child<QWidget>(name);
     QVERIFY(widget);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(ownerName(widget), parentName);
+    QCOMPARE(vgrtest::formParentName(widget), parentName);
     // A stack sizes its pages.
     if (geometry.isValid())
         QCOMPARE(widget->geometry(), geometry);
@@ -334,10 +300,10 @@ void TstESLoggingSetupScreenForm::finalState()
         QCOMPARE(page->minimumSize(), QSize(800, 440));
 
     // Six history rows, four input, four output and six error rows.
-    QCOMPARE(labelTexts(form.grpBox_page_a).size(), 6);
-    QCOMPARE(labelTexts(form.grpBox_es_page_3).size(), 4);
-    QCOMPARE(labelTexts(form.grpBox_es_page_5).size(), 4);
-    QCOMPARE(labelTexts(form.grpBox_es_page_4).size(), 6);
+    QCOMPARE(vgrtest::labelTexts(form.grpBox_page_a).size(), 6);
+    QCOMPARE(vgrtest::labelTexts(form.grpBox_es_page_3).size(), 4);
+    QCOMPARE(vgrtest::labelTexts(form.grpBox_es_page_5).size(), 4);
+    QCOMPARE(vgrtest::labelTexts(form.grpBox_es_page_4).size(), 6);
 
     const QList<QScrollArea *> areas
         = { form.scrollArea_2, form.scrollArea_5, form.scrollArea_7, form.scrollArea_6 };
@@ -394,7 +360,7 @@ void TstESLoggingSetupScreenForm::groups()
         QCOMPARE(entry.group->objectName(), QString::fromLatin1(entry.name));
         QCOMPARE(entry.group->parent(), &built.root);
         QVERIFY(entry.group->exclusive());
-        QCOMPARE(objectNames(entry.group->buttons()), entry.members);
+        QCOMPARE(vgrtest::objectNames(entry.group->buttons()), entry.members);
         for (QAbstractButton *button : entry.group->buttons()) {
             QVERIFY(entry.group->id(button) < 0);
             QCOMPARE(button->isCheckable(), entry.checkable);
@@ -441,16 +407,21 @@ void TstESLoggingSetupScreenForm::commonRowAboveInnerPages()
     built.root.show();
     QVERIFY(QTest::qWaitForWindowExposed(&built.root));
     form.comms_stacked_widget->setCurrentIndex(inner);
-    QWidget *page = form.page_communications;
     QPushButton *logTo = form.es_st_LogToDevice_CommonLoggingSetup_btn;
+    // Looked up from the top of the page, as a press finds its widget.
+    const auto atPlaceOf = [&](QWidget *widget, QPoint point) {
+        return built.root.childAt(widget->mapTo(&built.root, point));
+    };
     for (QWidget *widget : std::initializer_list<QWidget *> { logTo, form.label_comms_log_to,
-             form.input_nav_btn, form.output_nav_btn, form.error_nav_btn })
-        QCOMPARE(page->childAt(widget->geometry().topLeft() + QPoint(3, 3)), widget);
-    QCOMPARE(page->childAt(logTo->geometry().center()), logTo);
+             form.input_nav_btn, form.output_nav_btn, form.error_nav_btn }) {
+        QCOMPARE(atPlaceOf(widget, QPoint(3, 3)), widget);
+        QCOMPARE(atPlaceOf(widget, widget->rect().center()), widget);
+    }
 
     QSignalSpy clicks(logTo, &QPushButton::clicked);
-    QTest::mouseClick(logTo, Qt::LeftButton);
+    vgrtest::touchClick(logTo);
     QCOMPARE(clicks.count(), 1);
+    QCOMPARE(form.comms_stacked_widget->currentIndex(), inner);
     // The lists begin below the row.
     QWidget *list = form.comms_stacked_widget->currentWidget()->findChild<QScrollArea *>();
     QCOMPARE(list->y(), form.label_comms_log_to->geometry().bottom() + 1);
