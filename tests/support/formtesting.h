@@ -22,10 +22,6 @@ template <typename Form> struct BuiltForm
     Form form;
 };
 
-// The object name of the widget that holds the widget in a form's tree: a
-// scroll area's own viewport is not part of the tree.
-QString formParentName(const QWidget *widget);
-
 // The object names of the buttons, in their order.
 QStringList objectNames(const QList<QAbstractButton *> &buttons);
 

@@ -150,22 +150,13 @@ void TstESLoggingSetupScreenForm::widgets()
 
     BuiltForm built;
     auto *widget = built.child<QWidget>(name);
-    QVERIFY(widget);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(vgrtest::formParentName(widget), parentName);
-    // A stack sizes its pages.
-    if (geometry.isValid())
-        QCOMPARE(widget->geometry(), geometry);
-    if (auto *button = qobject_cast<QPushButton *>(widget))
-        QCOMPARE(button->text(), text);
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        QCOMPARE(label->text(), text);
+    const QString mismatch
+        = vgrtest::formWidgetMismatch(widget, className, parentName, geometry, text, pointSize);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    if (auto *label = qobject_cast<QLabel *>(widget))
         QCOMPARE(label->indent(), 10);
-    }
-    if (pointSize > 0) {
-        QCOMPARE(widget->font().pointSize(), pointSize);
+    if (pointSize > 0)
         QVERIFY(!widget->font().bold());
-    }
 }
 
 void TstESLoggingSetupScreenForm::rows_data()
