@@ -294,6 +294,22 @@ void TstEsSetupScreens::alertIdentifiers_data()
         << "AlertDeepID" << QStringList { "OFF", "W(3032)", "C(3033)" };
     QTest::newRow("a long text is ALR") << QString(1024, QLatin1Char('A')) << "AlertLostBottomID"
                                         << QStringList { "OFF", "W(345)", "C(346)" };
+    QTest::newRow("ALF inside a long text")
+        << QString(512, QLatin1Char('x')) + "ALF" + QString(509, QLatin1Char('x'))
+        << "AlertSystemInternalFailureID" << QStringList { "OFF", "W(3062)", "C(3063)" };
+    QTest::newRow("ALF power reduction") << "ALF"
+                                         << "AlertPowerReductionID" << powerAlf;
+    QTest::newRow("ALF power failure AC") << "ALF"
+                                          << "AlertPowerFailureAcID" << powerAlf;
+    QTest::newRow("ALR internal failure")
+        << "ALR"
+        << "AlertSystemInternalFailureID" << QStringList { "OFF", "W(458)", "C(459)" };
+    QTest::newRow("ALR power failure") << "ALR"
+                                       << "AlertPowerFailureID" << powerAlr;
+    QTest::newRow("ALR power reduction") << "ALR"
+                                         << "AlertPowerReductionID" << powerAlr;
+    QTest::newRow("ALR power reduction AC") << "ALR"
+                                            << "AlertPowerReductionAcID" << powerAlr;
 }
 
 void TstEsSetupScreens::alertIdentifiers()
