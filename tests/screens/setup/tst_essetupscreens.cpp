@@ -540,10 +540,14 @@ void TstEsSetupScreens::informationPanels()
 }
 
 // In this product every setup button of the pages carries a binding name
-// that the shell has bound: none keeps the text of the form.
+// that the shell has bound: none keeps the text of the form. The
+// diagnostics form's own test names the two of its buttons that do.
 void TstEsSetupScreens::everySetupButtonIsBound()
 {
-    QCOMPARE(vgrtest::unboundSetupButtons(pagesWidget), QStringList());
+    QStringList unbound = vgrtest::unboundSetupButtons(pagesWidget);
+    for (const QString &line : vgrtest::unboundSetupButtons(child("es_diagnostics_setup")))
+        unbound.removeOne(line);
+    QCOMPARE(unbound, QStringList());
     ESDataInfoClass *registry = ESDataInfoClass::instance();
     for (const char *property : { "IP", "LocalSFI", "Group", "SystemName" }) {
         SetupPropertyInfo *info = registry->getSetupPropertyInfo(
