@@ -17,4 +17,13 @@ QString pageNavigation()
                           "/*selector=*=s*//*theme1:background-color*/");
 }
 
+QString rowButtons()
+{
+    return QStringLiteral("QPushButton{\nbackground-color: rgb(240, 240, 240);\n"
+                          "color: rgb(0, 0, 0);\nborder: 1px solid rgb(120, 120, 120);\n"
+                          "border-radius: 3px;\n}\n"
+                          "QPushButton:pressed{\nbackground-color: rgb(190, 190, 190);\n}\n"
+                          "QPushButton:disabled{\ncolor: rgb(150, 150, 150);\n}\n");
+}
+
 } // namespace FormStyleSheets

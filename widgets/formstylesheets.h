@@ -12,6 +12,10 @@ namespace FormStyleSheets {
 // as background while checked.
 QString pageNavigation();
 
+// Setup buttons of row pages, whose own sheets are empty: light against the
+// main window's black, the bound values in black.
+QString rowButtons();
+
 } // namespace FormStyleSheets
 
 #endif // FORMSTYLESHEETS_H

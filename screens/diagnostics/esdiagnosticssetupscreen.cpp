@@ -19,6 +19,7 @@
 #include "screens/diagnostics/scope/echoscopewidget.h"
 #include "screens/diagnostics/ui_esdiagnosticssetupscreen.h"
 #include "widgets/dialogs/customdialog.h"
+#include "widgets/formstylesheets.h"
 #include "widgets/informationwidget.h"
 
 #include <QAbstractButton>
@@ -76,6 +77,9 @@ ESDiagnosticsSetupScreen::ESDiagnosticsSetupScreen(QWidget *parent)
     : QWidget(parent), ui(new Ui_ESDiagnosticsSetupScreen)
 {
     ui->setupUi(this);
+    // The pages' setup buttons have no sheet of their own and would take the
+    // main window's black; the scope and result overlays keep their own.
+    ui->stackedWidget->setStyleSheet(FormStyleSheets::rowButtons());
     addSupplyVoltageRows();
 
     ui->test_result_widget->raise();

@@ -8,6 +8,7 @@
 #include "screens/setup/esruntimesetupscreen.h"
 #include "screens/setup/essetupsetupscreen.h"
 #include "screens/setup/eviromentaltestscreen.h"
+#include "widgets/formstylesheets.h"
 #include "widgets/informationwidget.h"
 #include "widgets/setuprowbuilder.h"
 
@@ -35,14 +36,6 @@ SetupRowBuilder::Layout rowLayout(int labelLeft, int buttonLeft)
     layout.secondShade = QColor(149, 149, 149);
     return layout;
 }
-
-// Setup buttons of the row pages stand out light against the main window's
-// black; the bound ones show their values in black.
-const char rowPageStyle[] = "QPushButton{\nbackground-color: rgb(240, 240, 240);\n"
-                            "color: rgb(0, 0, 0);\nborder: 1px solid rgb(120, 120, 120);\n"
-                            "border-radius: 3px;\n}\n"
-                            "QPushButton:pressed{\nbackground-color: rgb(190, 190, 190);\n}\n"
-                            "QPushButton:disabled{\ncolor: rgb(150, 150, 150);\n}\n";
 
 template <typename Screen> Screen *addScreen(QWidget *page, const char *name, int height = 447)
 {
@@ -91,7 +84,7 @@ void Ui_EsSetupScreens::setupUi(QWidget *EsSetupScreens)
     es_runtime_setup = addScreen<ESRuntimeSetupScreen>(page_es_runtime_setup, "es_runtime_setup");
 
     page_es_alert_setup = addPage("page_es_alert_setup", "ES Alert Setup");
-    page_es_alert_setup->setStyleSheet(QLatin1String(rowPageStyle));
+    page_es_alert_setup->setStyleSheet(FormStyleSheets::rowButtons());
     setupAlertPage();
 
     page_es_diagnostics_setup = addPage("page_es_diagnostics_setup", "ES Diagnostics Setup");
@@ -102,25 +95,25 @@ void Ui_EsSetupScreens::setupUi(QWidget *EsSetupScreens)
     es_setup_setup = addScreen<ESSetupSetupScreen>(page_es_es_setup, "es_setup_setup");
 
     page_es_comms_setup = addPage("page_es_comms_setup", "ES Communications Setup");
-    page_es_comms_setup->setStyleSheet(QLatin1String(rowPageStyle));
+    page_es_comms_setup->setStyleSheet(FormStyleSheets::rowButtons());
     setupCommsPage();
 
     page_es_logging_setup = addPage("page_es_logging_setup", nullptr);
     es_logging_setup = addScreen<ESLoggingSetupScreen>(page_es_logging_setup, "es_logging_setup");
 
     page_es_aux_setup = addPage("page_es_aux_setup", nullptr);
-    page_es_aux_setup->setStyleSheet(QLatin1String(rowPageStyle));
+    page_es_aux_setup->setStyleSheet(FormStyleSheets::rowButtons());
     setupAuxPage();
 
     page_es_history_setup = addPage("page_es_history_setup", "ES History Screen");
     es_history_screen = addScreen<ESHistoryScreen>(page_es_history_setup, "es_history_screen", 448);
 
     page_es_cx40_setup = addPage("page_es_cx40_setup", "CX40 Setup");
-    page_es_cx40_setup->setStyleSheet(QLatin1String(rowPageStyle));
+    page_es_cx40_setup->setStyleSheet(FormStyleSheets::rowButtons());
     setupJunctionBoxPage();
 
     page_es_windowsscreen_setup = addPage("page_es_windowsscreen_setup", "Windows Screen Setup");
-    page_es_windowsscreen_setup->setStyleSheet(QLatin1String(rowPageStyle));
+    page_es_windowsscreen_setup->setStyleSheet(FormStyleSheets::rowButtons());
     setupWindowsScreenPage();
 
     page_es_enviromentaltestscreen_setup = addPage("page_es_enviromentaltestscreen_setup", nullptr);
@@ -128,7 +121,7 @@ void Ui_EsSetupScreens::setupUi(QWidget *EsSetupScreens)
         page_es_enviromentaltestscreen_setup, "enviromental_test_widget");
 
     page_es_print_setup = addPage("page_es_print_setup", "Print Setup");
-    page_es_print_setup->setStyleSheet(QLatin1String(rowPageStyle));
+    page_es_print_setup->setStyleSheet(FormStyleSheets::rowButtons());
     setupPrintPage();
 
     stacked_es_setup->setCurrentIndex(11);

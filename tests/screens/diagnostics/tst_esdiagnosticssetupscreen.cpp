@@ -23,6 +23,7 @@
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -684,6 +685,13 @@ void TstESDiagnosticsSetupScreen::simulationPagePicture()
     runtime->setCu3V3(3.3);
     setNoiseResult("NoiseTestResultsCh1FreqLow", 12.5, 8.0, "22_Nov_14_(17:31:33)", true);
     QVERIFY(!vgrtest::saveScreenshot(screen, "esdiagnosticssetupscreen_simulation_rows").isEmpty());
+
+    // The setup buttons stand out light against the main window's black.
+    auto *button = child<QPushButton>("btn_NoiseSelfTest");
+    QVERIFY(button->isVisible());
+    const QColor inside = screen->grab().toImage().pixelColor(
+        button->mapTo(screen, QPoint(6, button->height() / 2)));
+    QVERIFY2(inside.lightness() > 150, qPrintable(inside.name()));
 }
 
 VGR_TEST_MAIN(TstESDiagnosticsSetupScreen)
