@@ -14,7 +14,6 @@
 #include "screens/basescreen.h"
 #include "screens/setup/essetupsetupscreen.h"
 #include "screens/setup/optionselector.h"
-#include "screens/setupscreens.h"
 #include "widgets/dialogs/customdialog.h"
 #include "widgets/dialogs/setuplongpressscreen.h"
 #include "widgets/dialogs/systemresetdialog.h"
@@ -52,15 +51,6 @@ EnumPropertyInfo *optionsInfo(const char *property)
 {
     return ESDataInfoClass::instance()->getSetupDataInfo()->getEnumPropertyInfo(
         QLatin1String(property), QStringLiteral("OptionsSetup"));
-}
-
-// The values of the records heard that set the property.
-QStringList sentValues(vgrtest::RecordSpy &records, const QString &property)
-{
-    QStringList values;
-    for (const QString &record : vgrtest::recordsOf(records.take(), property))
-        values.append(record.section(QLatin1Char('='), 1));
-    return values;
 }
 
 // A small picture the page can show, with its name written on it.
@@ -174,14 +164,7 @@ void TstESSetupSetupScreen::cleanup()
 
 void TstESSetupSetupScreen::openEsSetupPage()
 {
-    QVERIFY(QMetaObject::invokeMethod(screen, "goDirectlyToRuntimeScreen"));
-    QTest::mouseClick(
-        screen->findChild<QWidget *>(QStringLiteral("config_button")), Qt::LeftButton);
-    auto *setup = screen->findChild<SetupScreens *>();
-    auto *menuButton = setup->findChild<QAbstractButton *>(QStringLiteral("es_es_setup_btn"));
-    QVERIFY(menuButton);
-    QVERIFY(QMetaObject::invokeMethod(
-        setup, "esSetupButtonWasClicked", Q_ARG(QAbstractButton *, menuButton)));
+    QVERIFY(vgrtest::openEsSetupPage(screen, QStringLiteral("es_es_setup_btn")));
     QVERIFY(page->isVisible());
 }
 
@@ -414,7 +397,7 @@ void TstESSetupSetupScreen::savedSetupsOfferedAndChosen()
             storage.getDevicePath(LogToUsb) + QStringLiteral("/Saved_Setup_Files/") + name));
 
     button("SetupRestore_btn")->click();
-    QCOMPARE(sentValues(*records, "RequestAvailableSetupsList"), QStringList({ "1" }));
+    QCOMPARE(vgrtest::takeValuesOf(*records, "RequestAvailableSetupsList"), QStringList({ "1" }));
     QCOMPARE(waits(), 1);
     QTRY_VERIFY(screen->getSetupLongPressMenu()->isVisible());
     QCOMPARE(waits(), 0);
@@ -435,7 +418,7 @@ void TstESSetupSetupScreen::savedSetupsOfferedAndChosen()
     setupListButton("ok_btn")->click();
     QCOMPARE(restores.count(), 1);
     QCOMPARE(restores.first().at(0).toString(), QStringLiteral("open_sea"));
-    QCOMPARE(sentValues(*records, "SetupRestore"), QStringList({ "open_sea" }));
+    QCOMPARE(vgrtest::takeValuesOf(*records, "SetupRestore"), QStringList({ "open_sea" }));
 
     // Closed: the value list no longer reaches the selector.
     const auto *selector = page->findChild<OptionSelector *>();
@@ -459,7 +442,8 @@ void TstESSetupSetupScreen::secondRestorePressKeepsOneWait()
     timer->setInterval(5000);
     button("SetupRestore_btn")->click();
     timer->setInterval(10000);
-    QCOMPARE(sentValues(*records, "RequestAvailableSetupsList"), QStringList({ "1", "1" }));
+    QCOMPARE(
+        vgrtest::takeValuesOf(*records, "RequestAvailableSetupsList"), QStringList({ "1", "1" }));
     QCOMPARE(requests.count(), 1);
     QCOMPARE(waits(), 1);
     // The second press started the timer again.
@@ -536,7 +520,7 @@ void TstESSetupSetupScreen::waitEnds()
     QCOMPARE(waits(), 0);
     QVERIFY(!timer->isActive());
     QCOMPARE(options()->RequestAvailableSetupsList(), 0);
-    QCOMPARE(sentValues(*records, "RequestAvailableSetupsList"), QStringList());
+    QCOMPARE(vgrtest::takeValuesOf(*records, "RequestAvailableSetupsList"), QStringList());
     // A late answer is ignored.
     options()->setAvailableSetupsList(QStringLiteral("late"));
     QVERIFY(!screen->getSetupLongPressMenu()->isVisible());
@@ -552,7 +536,7 @@ void TstESSetupSetupScreen::chosenSetupSentAgainWhenUnchanged()
     screen->getSetupLongPressMenu()->findChild<QListWidget *>()->setCurrentRow(0);
     setupListButton("ok_btn")->click();
     QCOMPARE(restores.count(), 0);
-    QCOMPARE(sentValues(*records, "SetupRestore"), QStringList({ "harbour" }));
+    QCOMPARE(vgrtest::takeValuesOf(*records, "SetupRestore"), QStringList({ "harbour" }));
     options()->setSetupRestore(QStringLiteral("_"));
 }
 

@@ -13,7 +13,6 @@
 #include "screens/basescreen.h"
 #include "screens/setup/essetupsetupscreen.h"
 #include "screens/setup/transducerselectwidget.h"
-#include "screens/setupscreens.h"
 #include "widgets/dialogs/customdialog.h"
 
 #include "recordspy.h"
@@ -56,15 +55,6 @@ QString showPage(const char *page)
         ->getEnumPropertyInfo(
             QStringLiteral("ShowPage"), QStringLiteral("RuntimeScreenSetup") + QLatin1String(page))
         ->currentText();
-}
-
-// Names and values of the records heard that set the property.
-QStringList sentValues(vgrtest::RecordSpy &records, const QString &property)
-{
-    QStringList values;
-    for (const QString &record : vgrtest::recordsOf(records.take(), property))
-        values.append(record.section(QLatin1Char('='), 1));
-    return values;
 }
 
 const QStringList frequencyRows = { "SensorFrequencyHigh", "SensorFrequencyLow",
@@ -194,13 +184,7 @@ void TstTransducerSelectWidget::placeChannels(const QString &first, const QStrin
 
 void TstTransducerSelectWidget::openTransducerPage()
 {
-    QVERIFY(QMetaObject::invokeMethod(screen, "goDirectlyToRuntimeScreen"));
-    QTest::mouseClick(
-        screen->findChild<QWidget *>(QStringLiteral("config_button")), Qt::LeftButton);
-    auto *setup = screen->findChild<SetupScreens *>();
-    auto *menuButton = setup->findChild<QAbstractButton *>(QStringLiteral("es_es_setup_btn"));
-    QVERIFY(QMetaObject::invokeMethod(
-        setup, "esSetupButtonWasClicked", Q_ARG(QAbstractButton *, menuButton)));
+    QVERIFY(vgrtest::openEsSetupPage(screen, QStringLiteral("es_es_setup_btn")));
     button(QStringLiteral("transducer_setup_btn"))->click();
     QCOMPARE(innerPages()->currentIndex(), 2);
     // Leaving the page before may have warned of the same frequencies.
@@ -247,8 +231,8 @@ void TstTransducerSelectWidget::partNumberDecidesEditableRows()
     info->setCurrentText(partNumber);
     QCOMPARE(info->currentText(), partNumber);
     QCOMPARE(marks.count(), partNumber == QLatin1String("Other") ? 0 : 1);
-    QCOMPARE(
-        sentValues(*records, "PartNumber").size(), partNumber == QLatin1String("Other") ? 0 : 1);
+    QCOMPARE(vgrtest::takeValuesOf(*records, "PartNumber").size(),
+        partNumber == QLatin1String("Other") ? 0 : 1);
     for (const QString &row : frequencyRows) {
         QCOMPARE(rowButton(row, channel)->isEnabled(), enabled.contains(row));
         // The other channel keeps what its own part number gave it.
@@ -305,7 +289,7 @@ void TstTransducerSelectWidget::oneApprovedPrimary()
     own->setCurrentText(value);
     QCOMPARE(own->currentText(), value);
     QCOMPARE(other->currentText(), otherAfter);
-    QCOMPARE(sentValues(*records, "ApprovedPrimary"),
+    QCOMPARE(vgrtest::takeValuesOf(*records, "ApprovedPrimary"),
         QStringList({ QString::number(valueIndex), QString::number(1 - valueIndex) }));
     // The primary may not be "Not Connected", the other may.
     const int primary = value == QLatin1String("Yes") ? channel : 3 - channel;
@@ -393,7 +377,7 @@ void TstTransducerSelectWidget::movedNumberWritesPosition()
     vgrtest::touchClick(picker->findChild<QPushButton *>(QStringLiteral("Aft_2_btn")));
     QCOMPARE(numbers(), QStringList({ "Aft_2_btn=1", "Fwd_2_btn=2" }));
     QCOMPARE(transducerInfo("Position", 1)->currentText(), QStringLiteral("Aft"));
-    QCOMPARE(sentValues(*records, "Position"), QStringList({ "1" }));
+    QCOMPARE(vgrtest::takeValuesOf(*records, "Position"), QStringList({ "1" }));
     for (QAbstractButton *each : positions->buttons())
         QVERIFY2(!each->isChecked(), qPrintable(each->objectName()));
 }
@@ -436,7 +420,7 @@ void TstTransducerSelectWidget::selectionEnds()
     // Nothing selected: a free button takes nothing.
     vgrtest::touchClick(picker->findChild<QPushButton *>(QStringLiteral("Aft_1_btn")));
     QCOMPARE(numbers(), QStringList({ "Fwd_2_btn=2", "Strb_2_btn=1" }));
-    QCOMPARE(sentValues(*records, "Position"), QStringList());
+    QCOMPARE(vgrtest::takeValuesOf(*records, "Position"), QStringList());
 }
 
 void TstTransducerSelectWidget::sameFrequencyWarning_data()
