@@ -99,6 +99,7 @@ private slots:
     void waitEnds_data();
     void waitEnds();
     void chosenSetupSentAgainWhenUnchanged();
+    void pathNameIsRefusedByTheController();
     void resetOptions_data();
     void resetOptions();
     void screenshots();
@@ -538,6 +539,27 @@ void TstESSetupSetupScreen::chosenSetupSentAgainWhenUnchanged()
     QCOMPARE(restores.count(), 0);
     QCOMPARE(vgrtest::takeValuesOf(*records, "SetupRestore"), QStringList({ "harbour" }));
     options()->setSetupRestore(QStringLiteral("_"));
+}
+
+// A name the junction box lists is offered as it is; loading is the setup
+// file controller's to refuse.
+void TstESSetupSetupScreen::pathNameIsRefusedByTheController()
+{
+    TestStorageDeviceController storage;
+    SetupFileController controller(&storage, LogToUsb, QStringLiteral("/Saved_Setup_Files/"));
+    QSignalSpy wholeSetups(SerializableClass::signalEmitter(),
+        &SignalEmitter::signalSerializedSetupAndDestinationSfis);
+    button("SetupRestore_btn")->click();
+    options()->setAvailableSetupsList(QStringLiteral("../../Setup_Files?harbour"));
+    QCOMPARE(offered(), QStringList({ "../../Setup_Files", "harbour" }));
+    screen->getSetupLongPressMenu()->findChild<QListWidget *>()->setCurrentRow(0);
+    setupListButton("ok_btn")->click();
+    QCOMPARE(options()->SetupRestore(), QStringLiteral("../../Setup_Files"));
+    QTRY_COMPARE(options()->SetupRestore(), QStringLiteral("_"));
+    const QStringList restores = vgrtest::takeValuesOf(*records, "SetupRestore");
+    QCOMPARE(restores, QStringList({ "../../Setup_Files", "_" }));
+    // Nothing was loaded and sent as a whole setup.
+    QCOMPARE(wholeSetups.count(), 0);
 }
 
 void TstESSetupSetupScreen::resetOptions_data()
