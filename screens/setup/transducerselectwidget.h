@@ -1,13 +1,21 @@
 #ifndef TRANSDUCERSELECTWIDGET_H
 #define TRANSDUCERSELECTWIDGET_H
 
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
+class QAbstractButton;
+class QTimer;
 class Ui_TransducerSelectWidget;
 
-// Stand-in: the vessel-plan picker on which the user places the two
-// transducer channels. Until its position handling lands it only builds its
-// form.
+// The vessel-plan picker on which the two transducer channels stand as the
+// numbers "1" and "2" on buttons at the bow (Fwd), the stern (Aft), port and
+// starboard (Strb), two buttons a side. In setup mode a number is moved by
+// pressing it and then a free button, which writes that channel's
+// Position; a channel's Position written elsewhere moves its number on the
+// plan. Outside setup mode a press only selects a numbered button, which
+// the close button reports.
 class TransducerSelectWidget : public QWidget
 {
     Q_OBJECT
@@ -16,8 +24,47 @@ public:
     explicit TransducerSelectWidget(QWidget *parent = nullptr);
     ~TransducerSelectWidget() override;
 
+    void setSetupMode(bool setup);
+    bool isSetupMode() const;
+
+    // The vessel picture of the program's own folder: "images/vessel_",
+    // the vessel image text and the suffix ("_plan.png"); an empty pixmap
+    // when there is no such file.
+    static QPixmap vesselPicture(const QString &vesselImage, const QString &suffix);
+
+signals:
+    // A numbered button was selected in setup mode.
+    void selectedConnector(QString connector);
+    // Closed with a button selected: its number and its side.
+    void selectedTransducer(QString connector, QString position);
+
+private slots:
+    void transducerButtonClicked(QAbstractButton *button);
+    void resetSelectedButton();
+    void on_close_btn_clicked();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void setupClick(QAbstractButton *button);
+    void selectionClick(QAbstractButton *button);
+    void endSelection(QAbstractButton *pressed);
+    // Runs whenever a channel's Position changes: moves the channel's
+    // number onto a button of that side, or takes it off the plan.
+    void onPositionChanged(const QString &position, const QString &number);
+    void positionChangedInSetupMode(const QString &position, const QString &number);
+    // The first button in use whose text is empty and whose name names
+    // the side; null when the side is full.
+    QAbstractButton *freeButtonAt(const QString &position) const;
+    void showPlanPicture(const QString &vesselImage);
+    // The colours follow the button texts only when the sheet is set anew.
+    void restyle();
+
     Ui_TransducerSelectWidget *ui;
+    bool setupMode = true;
+    QAbstractButton *selectedButton = nullptr;
+    QTimer *deselectTimer = nullptr;
 };
 
 #endif // TRANSDUCERSELECTWIDGET_H

@@ -39,6 +39,16 @@ inline QStringList recordsOf(const QStringList &records, const QString &property
     return found;
 }
 
+// The values of the records heard that set the property, oldest first;
+// forgets every record heard.
+inline QStringList takeValuesOf(RecordSpy &records, const QString &property)
+{
+    QStringList values;
+    for (const QString &record : recordsOf(records.take(), property))
+        values.append(record.section(QLatin1Char('='), 1));
+    return values;
+}
+
 } // namespace vgrtest
 
 #endif // RECORDSPY_H

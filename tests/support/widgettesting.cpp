@@ -2,6 +2,7 @@
 
 #include "datamodel/es_alerts.h"
 #include "screens/basescreen.h"
+#include "screens/setupscreens.h"
 #include "widgets/customcolordefinitions.h"
 #include "widgets/keyboard/keyeventinfo.h"
 
@@ -65,6 +66,19 @@ BaseScreen *showMainWindow(DimmingController *dimming)
         return nullptr;
     }
     return screen;
+}
+
+bool openEsSetupPage(BaseScreen *screen, const QString &menuButton)
+{
+    if (!QMetaObject::invokeMethod(screen, "goDirectlyToRuntimeScreen"))
+        return false;
+    QTest::mouseClick(
+        screen->findChild<QWidget *>(QStringLiteral("config_button")), Qt::LeftButton);
+    auto *setup = screen->findChild<SetupScreens *>();
+    auto *button = setup ? setup->findChild<QAbstractButton *>(menuButton) : nullptr;
+    return button
+        && QMetaObject::invokeMethod(
+            setup, "esSetupButtonWasClicked", Q_ARG(QAbstractButton *, button));
 }
 
 QString keyEventText(const KeyEventInfo &event)
