@@ -92,6 +92,7 @@ void Ui_EsSetupScreens::setupUi(QWidget *EsSetupScreens)
         = addScreen<ESDiagnosticsSetupScreen>(page_es_diagnostics_setup, "es_diagnostics_setup");
 
     page_es_es_setup = addPage("page_es_es_setup", "ES Setup");
+    page_es_es_setup->setStyleSheet(FormStyleSheets::rowButtons());
     es_setup_setup = addScreen<ESSetupSetupScreen>(page_es_es_setup, "es_setup_setup");
 
     page_es_comms_setup = addPage("page_es_comms_setup", "ES Communications Setup");
