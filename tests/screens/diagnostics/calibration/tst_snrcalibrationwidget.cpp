@@ -6,6 +6,7 @@
 #include "datamodel/estransducerselectsetup.h"
 #include "datamodel/estransducersetup.h"
 #include "datamodel/snrcalibrationsetup.h"
+#include "screens/basescreen.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableView>
+
+#include <memory>
 
 #include "modeltexts.h"
 #include "recordspy.h"
@@ -106,6 +109,7 @@ private slots:
     void resultsTravelAsCopies();
     void statusWaitingEmptiesTheTable();
     void pictures();
+    void overlayOfTheMainWindow();
 
 private:
     template <typename Widget> Widget *child(const char *name) const;
@@ -600,6 +604,26 @@ void TstSnrCalibrationWidget::pictures()
             &backdrop, QStringLiteral("snrcalibrationwidget_page_%1").arg(status))
                      .isEmpty());
     }
+}
+
+void TstSnrCalibrationWidget::overlayOfTheMainWindow()
+{
+    std::unique_ptr<BaseScreen> screen(vgrtest::showMainWindow());
+    QVERIFY(screen != nullptr);
+    auto *wizard
+        = screen->findChild<SnrCalibrationWidget *>(QStringLiteral("snr_calibration_widget"));
+    QVERIFY(wizard != nullptr);
+    QVERIFY(!wizard->isVisible());
+    receiveAll({ transducerPath(1, QStringLiteral("Position=2")),
+        QStringLiteral("SnrCalibSetup,Status=1") });
+    QVERIFY(wizard->isVisible());
+    const auto *stack = wizard->findChild<QStackedWidget *>();
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page_channel_selection"));
+    QVERIFY(
+        !vgrtest::saveScreenshot(screen.get(), QStringLiteral("snrcalibrationwidget_main_window"))
+             .isEmpty());
+    receive(QStringLiteral("SnrCalibSetup,Status=0"));
+    QVERIFY(!wizard->isVisible());
 }
 
 VGR_TEST_MAIN(TstSnrCalibrationWidget)
