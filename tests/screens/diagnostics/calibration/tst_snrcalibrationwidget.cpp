@@ -89,6 +89,8 @@ private slots:
     void cleanup();
     void form_data();
     void form();
+    void controls_data();
+    void controls();
     void stateBeforeAnySignal();
     void nothingIsReadWhenConnected();
     void statusSelectsPage_data();
@@ -216,20 +218,6 @@ void TstSnrCalibrationWidget::form()
     QVERIFY(siblings.indexOf(const_cast<QLabel *>(iconLabel))
         > siblings.indexOf(const_cast<QWidget *>(panelWidget)));
 
-    const QList<QPushButton *> buttons = panelWidget->findChildren<QPushButton *>();
-    QVERIFY(!buttons.isEmpty());
-    for (const QPushButton *button : buttons) {
-        QCOMPARE(button->size(), QSize(141, 51));
-        QCOMPARE(button->font().pointSize(), 14);
-        QVERIFY(!button->isFlat());
-        if (!button->objectName().endsWith(QLatin1String("_selection_btn")))
-            QCOMPARE(button->y(), tall ? 163 : 120);
-    }
-    for (const QLabel *label : panelWidget->findChildren<QLabel *>()) {
-        QCOMPARE(label->font().pointSize(), 13);
-        QVERIFY(label->wordWrap());
-    }
-
     const QProgressBar *bar = child<QProgressBar>("progressBar");
     QVERIFY(bar->styleSheet().contains("QProgressBar::chunk"));
     QVERIFY(bar->font().bold());
@@ -248,6 +236,129 @@ void TstSnrCalibrationWidget::form()
     QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
     QVERIFY(table->horizontalHeader()->stretchLastSection());
     QCOMPARE(table->verticalHeader()->font().weight(), 75);
+}
+
+void TstSnrCalibrationWidget::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("grey");
+    const QString label = QStringLiteral("QLabel");
+    const QString button = QStringLiteral("QPushButton");
+    const QString cancel = QStringLiteral("Cancel\nCalibration");
+    const QString restart = QStringLiteral("Restart\nCalibration");
+
+    QTest::newRow("stack") << "stackedWidget"
+                           << "QStackedWidget"
+                           << "SnrCalibrationWidget" << QRect(0, 0, 800, 261) << QString() << -1
+                           << false;
+
+    const QString selection = QStringLiteral("channel_selection_widget");
+    QTest::newRow("selection title")
+        << "channel_selection_label" << label << selection << QRect(10, 10, 721, 31)
+        << "Select which transducers to calibrate:" << 13 << false;
+    QTest::newRow("channel 1 label") << "ch1_selection_label" << label << selection
+                                     << QRect(210, 50, 151, 31) << "FWD / 50 kHz" << 13 << false;
+    QTest::newRow("channel 2 label") << "ch2_selection_label" << label << selection
+                                     << QRect(380, 50, 151, 31) << "FWD / 50 kHz" << 13 << false;
+    QTest::newRow("channel 1 selection") << "ch1_selection_btn" << button << selection
+                                         << QRect(216, 80, 141, 51) << "Yes" << 14 << false;
+    QTest::newRow("channel 2 selection") << "ch2_selection_btn" << button << selection
+                                         << QRect(386, 80, 141, 51) << "Yes" << 14 << false;
+    QTest::newRow("next") << "next_btn" << button << selection << QRect(10, 163, 141, 51) << "Next"
+                          << 14 << false;
+    QTest::newRow("cancel selection") << "cancel_btn_4" << button << selection
+                                      << QRect(590, 163, 141, 51) << cancel << 14 << false;
+
+    const QString depths = QStringLiteral("manual_depth_entry_widget");
+    QTest::newRow("depth title") << "manual_depth_entry_label_5" << label << depths
+                                 << QRect(10, 2, 721, 91)
+                                 << "Please enter the current depth for active channel(s)." << 13
+                                 << false;
+    QTest::newRow("depth hint") << "manual_depth_entry_label_6" << label << depths
+                                << QRect(200, 66, 331, 31)
+                                << "Click to enter depth below transducer" << 13 << true;
+    QTest::newRow("depth 1 caption") << "manual_depth_entry_label_7" << label << depths
+                                     << QRect(240, 90, 101, 31) << "Ch 1 Depth" << 13 << true;
+    QTest::newRow("depth 2 caption") << "manual_depth_entry_label_8" << label << depths
+                                     << QRect(390, 90, 101, 31) << "Ch 2 Depth" << 13 << true;
+    QTest::newRow("depth 1") << "dpt_ch1_btn" << button << depths << QRect(220, 120, 141, 51)
+                             << "Ch 1 Depth" << 14 << false;
+    QTest::newRow("depth 2") << "dpt_ch2_btn" << button << depths << QRect(370, 120, 141, 51)
+                             << "Ch 2 Depth" << 14 << false;
+    QTest::newRow("cancel depths")
+        << "cancel_btn_3" << button << depths << QRect(590, 120, 141, 51) << cancel << 14 << false;
+
+    const QString ready = QStringLiteral("ready_widget");
+    QTest::newRow("ready text")
+        << "ready_label_1" << label << ready << QRect(10, 2, 721, 91)
+        << "System has tried to detect bottom on selected channel(s). \nIf detected depth on "
+           "either channel is incorrect, \nplease enter the correct depth(s) again.\nStart "
+           "calibration if depth(s) are detected correctly."
+        << 13 << false;
+    QTest::newRow("ready hint") << "ready_label_2" << label << ready << QRect(270, 90, 191, 31)
+                                << "Click to enter depth(s)" << 13 << true;
+    QTest::newRow("start") << "start_btn" << button << ready << QRect(10, 120, 141, 51)
+                           << "Start\nCalibration" << 14 << false;
+    QTest::newRow("change depths")
+        << "manual_entry_btn" << button << ready << QRect(295, 120, 141, 51) << "Change \nDepth(s)"
+        << 14 << false;
+    QTest::newRow("cancel ready") << "cancel_btn" << button << ready << QRect(590, 120, 141, 51)
+                                  << cancel << 14 << false;
+
+    const QString running = QStringLiteral("running_widget");
+    QTest::newRow("running text")
+        << "running_label" << label << running << QRect(10, 0, 721, 91)
+        << "Calibration is running, please wait...\nIf system starts showing incorrect depth on "
+           "selected channel(s), please restart or cancel the calibration."
+        << 13 << false;
+    QTest::newRow("progress") << "progressBar"
+                              << "QProgressBar" << running << QRect(130, 92, 461, 21) << QString()
+                              << 12 << false;
+    QTest::newRow("restart running")
+        << "restart_btn" << button << running << QRect(440, 120, 141, 51) << restart << 14 << false;
+    QTest::newRow("cancel running")
+        << "cancel_btn_5" << button << running << QRect(590, 120, 141, 51) << cancel << 14 << false;
+
+    const QString finished = QStringLiteral("finished_widget");
+    QTest::newRow("results") << "results_table_view"
+                             << "QTableView" << finished << QRect(40, 10, 651, 151) << QString()
+                             << 12 << false;
+    QTest::newRow("note") << "finished_note_label" << label << finished << QRect(153, 159, 281, 61)
+                          << "\"Unacceptable\" results will be ignored if calibration is accepted."
+                          << 13 << true;
+    QTest::newRow("accept") << "accept_btn" << button << finished << QRect(10, 163, 141, 51)
+                            << "Accept\nCalibration" << 14 << false;
+    QTest::newRow("restart finished") << "restart_btn_2" << button << finished
+                                      << QRect(440, 163, 141, 51) << restart << 14 << false;
+    QTest::newRow("reject") << "cancel_btn_6" << button << finished << QRect(590, 163, 141, 51)
+                            << "Reject\nCalibration" << 14 << false;
+}
+
+void TstSnrCalibrationWidget::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, owner);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    QFETCH(bool, grey);
+    // The form as built, before the settings are handed over.
+    const SnrCalibrationWidget form;
+    const QWidget *control = form.findChild<QWidget *>(name);
+    const QString mismatch
+        = vgrtest::formWidgetMismatch(control, className, owner, geometry, text, pointSize);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(control->styleSheet() == QLatin1String("color:grey"), grey);
+    if (const auto *labelWidget = qobject_cast<const QLabel *>(control))
+        QVERIFY(labelWidget->wordWrap());
+    if (const auto *buttonWidget = qobject_cast<const QPushButton *>(control))
+        QVERIFY(!buttonWidget->isFlat());
 }
 
 void TstSnrCalibrationWidget::stateBeforeAnySignal()
