@@ -128,7 +128,7 @@ void SnrCalibrationWidget::bindManualDepthButtons()
             continue;
         info->setButton(depth.button);
         info->setAlternativeText(tr("Enter Depth"));
-        connect(snrSetup, depth.changed, info,
+        connect(snrSetup, depth.changed, this,
             [info](double value) { info->setShowAlternativeText(value < enteredDepth); });
     }
 }
