@@ -1,5 +1,9 @@
 #include "screens/diagnostics/calibration/snrcalibrationresultsmodel.h"
 
+#include "presentation/propertyinfo/setuppropertyinfo.h"
+#include "presentation/registry/esdatainfoclass.h"
+#include "presentation/registry/setupdatainfo.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -62,6 +66,21 @@ void SnrCalibrationResultsModel::setResult(int channel, bool lowFrequency,
     else
         listedRows.insert(key, row);
     endResetModel();
+}
+
+void SnrCalibrationResultsModel::setTransducerResult(
+    int channel, bool lowFrequency, const QString &resultText)
+{
+    const QString objectName = QStringLiteral("TransducerSetup") + QString::number(channel);
+    SetupDataInfo *infos = ESDataInfoClass::instance()->getSetupDataInfo();
+    SetupPropertyInfo *position
+        = infos->getSetupPropertyInfo(QStringLiteral("Position"), objectName);
+    SetupPropertyInfo *frequency = infos->getSetupPropertyInfo(
+        lowFrequency ? QStringLiteral("SensorFrequencyLow") : QStringLiteral("SensorFrequencyHigh"),
+        objectName);
+    if (position == nullptr || frequency == nullptr)
+        return;
+    setResult(channel, lowFrequency, frequency->text(), position->text(), resultText);
 }
 
 void SnrCalibrationResultsModel::clearResults()

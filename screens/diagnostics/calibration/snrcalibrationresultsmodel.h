@@ -24,6 +24,9 @@ public:
     // status is G, D, P or U. Channels other than 1 and 2 change nothing.
     void setResult(int channel, bool lowFrequency, const QString &frequencyText,
         const QString &positionText, const QString &resultText);
+    // The same, labelled with the display texts of the position and of the
+    // band's frequency of transducer 1 or 2 as they read now.
+    void setTransducerResult(int channel, bool lowFrequency, const QString &resultText);
     // Lists no row; the rows keep their contents.
     void clearResults();
     bool hasUnacceptableResult() const;

@@ -6,9 +6,6 @@
 #include "datamodel/estransducerselectsetup.h"
 #include "datamodel/estransducersetup.h"
 #include "datamodel/snrcalibrationsetup.h"
-#include "presentation/propertyinfo/setuppropertyinfo.h"
-#include "presentation/registry/esdatainfoclass.h"
-#include "presentation/registry/setupdatainfo.h"
 #include "screens/diagnostics/calibration/noisetestresultsmodel.h"
 #include "screens/diagnostics/calibration/snrcalibrationresultsmodel.h"
 #include "ui_testresultswidget.h"
@@ -122,16 +119,7 @@ void TestResultsWidget::setupTableHeaders(QTableView *table, bool stretchLast)
 
 void TestResultsWidget::updateSnrResults(int channel, bool low_freq, QString result_str)
 {
-    const QString objectName = QStringLiteral("TransducerSetup") + QString::number(channel);
-    SetupDataInfo *infos = ESDataInfoClass::instance()->getSetupDataInfo();
-    SetupPropertyInfo *position
-        = infos->getSetupPropertyInfo(QStringLiteral("Position"), objectName);
-    SetupPropertyInfo *frequency = infos->getSetupPropertyInfo(
-        low_freq ? QStringLiteral("SensorFrequencyLow") : QStringLiteral("SensorFrequencyHigh"),
-        objectName);
-    if (position == nullptr || frequency == nullptr)
-        return;
-    snrResultsModel->setResult(channel, low_freq, frequency->text(), position->text(), result_str);
+    snrResultsModel->setTransducerResult(channel, low_freq, result_str);
 }
 
 void TestResultsWidget::on_close_btn_clicked()

@@ -26,6 +26,11 @@ public:
     explicit TestResultsWidget(QWidget *parent = nullptr);
     ~TestResultsWidget() override;
 
+    // The header look of a result table: rows share the height; columns
+    // share the width, or fit their contents with the last one taking the
+    // rest; both headers shown in bold.
+    static void setupTableHeaders(QTableView *table, bool stretchLast);
+
 private slots:
     // Lists the saved result of the channel and band, labelled with the
     // transducer's position and frequency as they read now.
@@ -36,7 +41,6 @@ private slots:
 private:
     void initSnrResultsModel();
     void initNoiseResultsModel();
-    static void setupTableHeaders(QTableView *table, bool stretchLast);
 
     Ui::TestResultsWidget *ui;
     SnrCalibrationResultsModel *snrResultsModel = nullptr;
