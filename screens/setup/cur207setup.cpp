@@ -259,20 +259,32 @@ void CuR207Setup::nmeaLoopTestChanged(int v)
     ui->es_st_NMEALoopTest_OtherSettings_btn->setEnabled(v == 0);
 }
 
-void CuR207Setup::showCalibrationDialog(int v)
+void CuR207Setup::askQuestion(const QString &text, Answer yes, Answer no)
 {
-    if (SystemInformation::instance().isWindows || v == 0 || !isVisible())
-        return;
     BaseScreen *screen = mainWindow();
     if (!screen)
         return;
     CustomDialog *dialog = screen->getCustomDialog();
-    connect(dialog, &CustomDialog::okButtonClicked, this, &CuR207Setup::calibrateTouchScreen,
-        Qt::UniqueConnection);
-    connect(dialog, &CustomDialog::cancelButtonClicked, this,
-        &CuR207Setup::destroyConnectionsToCalibrationDialog, Qt::UniqueConnection);
-    dialog->showDialog(
-        tr("Are you sure you want to start touchscreen calibration?"), QStringLiteral("q"), 0);
+    connect(dialog, &CustomDialog::okButtonClicked, this, yes, Qt::UniqueConnection);
+    connect(dialog, &CustomDialog::cancelButtonClicked, this, no, Qt::UniqueConnection);
+    dialog->showDialog(text, QStringLiteral("q"), 0);
+}
+
+void CuR207Setup::dropQuestion(Answer yes, Answer no)
+{
+    if (BaseScreen *screen = mainWindow()) {
+        CustomDialog *dialog = screen->getCustomDialog();
+        disconnect(dialog, &CustomDialog::okButtonClicked, this, yes);
+        disconnect(dialog, &CustomDialog::cancelButtonClicked, this, no);
+    }
+}
+
+void CuR207Setup::showCalibrationDialog(int v)
+{
+    if (SystemInformation::instance().isWindows || v == 0 || !isVisible())
+        return;
+    askQuestion(tr("Are you sure you want to start touchscreen calibration?"),
+        &CuR207Setup::calibrateTouchScreen, &CuR207Setup::destroyConnectionsToCalibrationDialog);
 }
 
 void CuR207Setup::endCalibrationQuestion()
@@ -280,13 +292,8 @@ void CuR207Setup::endCalibrationQuestion()
     CU_R207_Setup *setup = displaySetup();
     setup->setCalibrateTouchScreen(0);
     setup->saveToFile();
-    if (BaseScreen *screen = mainWindow()) {
-        CustomDialog *dialog = screen->getCustomDialog();
-        disconnect(
-            dialog, &CustomDialog::okButtonClicked, this, &CuR207Setup::calibrateTouchScreen);
-        disconnect(dialog, &CustomDialog::cancelButtonClicked, this,
-            &CuR207Setup::destroyConnectionsToCalibrationDialog);
-    }
+    dropQuestion(
+        &CuR207Setup::calibrateTouchScreen, &CuR207Setup::destroyConnectionsToCalibrationDialog);
 }
 
 void CuR207Setup::destroyConnectionsToCalibrationDialog()
@@ -339,33 +346,20 @@ void CuR207Setup::calibrationFinished()
 
 void CuR207Setup::showRebootDialog()
 {
-    BaseScreen *screen = mainWindow();
-    if (!screen)
-        return;
-    CustomDialog *dialog = screen->getCustomDialog();
-    connect(dialog, &CustomDialog::okButtonClicked, this, &CuR207Setup::rebootSystem,
-        Qt::UniqueConnection);
-    connect(dialog, &CustomDialog::cancelButtonClicked, this,
-        &CuR207Setup::destroyConnectionsToRebootDialog, Qt::UniqueConnection);
-    dialog->showDialog(tr("System has to be rebooted in order for calibration to have effect. Do "
-                          "you want to reboot now?"),
-        QStringLiteral("q"), 0);
+    askQuestion(tr("System has to be rebooted in order for calibration to have effect. Do you "
+                   "want to reboot now?"),
+        &CuR207Setup::rebootSystem, &CuR207Setup::destroyConnectionsToRebootDialog);
 }
 
 void CuR207Setup::rebootSystem()
 {
-    // The answer is given; the dialog must not ask a later question for it.
+    // The answer is given; the dialog must not take a later question's
+    // "Yes" for it.
     destroyConnectionsToRebootDialog();
     commandRunner->run(QStringLiteral("reboot"), QStringList());
 }
 
 void CuR207Setup::destroyConnectionsToRebootDialog()
 {
-    BaseScreen *screen = mainWindow();
-    if (!screen)
-        return;
-    CustomDialog *dialog = screen->getCustomDialog();
-    disconnect(dialog, &CustomDialog::okButtonClicked, this, &CuR207Setup::rebootSystem);
-    disconnect(dialog, &CustomDialog::cancelButtonClicked, this,
-        &CuR207Setup::destroyConnectionsToRebootDialog);
+    dropQuestion(&CuR207Setup::rebootSystem, &CuR207Setup::destroyConnectionsToRebootDialog);
 }

@@ -58,6 +58,11 @@ private:
     void fillInformationWidgets();
     void useDisplayNetworkSettings();
     void useLocalNmeaLoopTest();
+    using Answer = void (CuR207Setup::*)();
+    // A question of the main window's dialog; each answer reaches its slot
+    // once, however often the question is asked.
+    void askQuestion(const QString &text, Answer yes, Answer no);
+    void dropQuestion(Answer yes, Answer no);
     void showRebootDialog();
     // Both answers first put the setting back to "Calibrate" and save it.
     void endCalibrationQuestion();

@@ -2,6 +2,7 @@
 
 #include "datamodel/es_alerts.h"
 #include "screens/basescreen.h"
+#include "screens/setupscreens.h"
 #include "widgets/customcolordefinitions.h"
 #include "widgets/keyboard/keyeventinfo.h"
 
@@ -65,6 +66,19 @@ BaseScreen *showMainWindow(DimmingController *dimming)
         return nullptr;
     }
     return screen;
+}
+
+bool openSetupPage(BaseScreen *screen, const QString &menuButton)
+{
+    auto *setup = screen->findChild<SetupScreens *>();
+    auto *configButton = screen->findChild<QWidget *>(QStringLiteral("config_button"));
+    auto *button = setup ? setup->findChild<QAbstractButton *>(menuButton) : nullptr;
+    if (!button || !configButton || !QMetaObject::invokeMethod(screen, "goDirectlyToRuntimeScreen"))
+        return false;
+    QTest::mouseClick(configButton, Qt::LeftButton);
+    // The menu button's own slot: a press would need the menu scrolled to it.
+    return QMetaObject::invokeMethod(
+        setup, "esSetupButtonWasClicked", Q_ARG(QAbstractButton *, button));
 }
 
 QString keyEventText(const KeyEventInfo &event)

@@ -33,6 +33,10 @@ void touchClick(QWidget *widget);
 // be shown. The caller owns it.
 BaseScreen *showMainWindow(DimmingController *dimming = nullptr);
 
+// From the runtime screen through the setup menu to the page that the menu
+// button of that name opens, as a user gets there; false when a step failed.
+bool openSetupPage(BaseScreen *screen, const QString &menuButton);
+
 // "<type> 0x<key in hex> <text>", carriage returns written as <CR>.
 QString keyEventText(const KeyEventInfo &event);
 

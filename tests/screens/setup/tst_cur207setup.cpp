@@ -94,14 +94,7 @@ void TstCuR207Setup::init()
 
 void TstCuR207Setup::openDisplaySetup()
 {
-    QVERIFY(QMetaObject::invokeMethod(screen, "goDirectlyToRuntimeScreen"));
-    QTest::mouseClick(
-        screen->findChild<QWidget *>(QStringLiteral("config_button")), Qt::LeftButton);
-    auto *menuButton
-        = setup->findChild<QAbstractButton *>(QStringLiteral("cur207_setup_screens_btn"));
-    QVERIFY(menuButton);
-    QVERIFY(QMetaObject::invokeMethod(
-        setup, "esSetupButtonWasClicked", Q_ARG(QAbstractButton *, menuButton)));
+    QVERIFY(vgrtest::openSetupPage(screen, QStringLiteral("cur207_setup_screens_btn")));
     QVERIFY(page->isVisible());
     QCOMPARE(page->getStackedWidget()->currentIndex(), 0);
 }

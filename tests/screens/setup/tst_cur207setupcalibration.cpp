@@ -5,7 +5,6 @@
 #include "datamodel/esotherlocalsettings.h"
 #include "screens/basescreen.h"
 #include "screens/setup/cur207setup.h"
-#include "screens/setupscreens.h"
 #include "widgets/dialogs/customdialog.h"
 
 #include "logcapture.h"
@@ -115,13 +114,7 @@ void TstCuR207SetupCalibration::init()
     QFile::remove(toolLog);
     dialog()->hide();
     screen->show();
-    QVERIFY(QMetaObject::invokeMethod(screen, "goDirectlyToRuntimeScreen"));
-    QTest::mouseClick(
-        screen->findChild<QWidget *>(QStringLiteral("config_button")), Qt::LeftButton);
-    auto *setup = screen->findChild<SetupScreens *>();
-    QVERIFY(QMetaObject::invokeMethod(setup, "esSetupButtonWasClicked",
-        Q_ARG(QAbstractButton *,
-            setup->findChild<QAbstractButton *>(QStringLiteral("cur207_setup_screens_btn")))));
+    QVERIFY(vgrtest::openSetupPage(screen, QStringLiteral("cur207_setup_screens_btn")));
     QTest::mouseClick(
         page->findChild<QWidget *>(QStringLiteral("cu_setup_setup_btn")), Qt::LeftButton);
     QVERIFY(page->isVisible());

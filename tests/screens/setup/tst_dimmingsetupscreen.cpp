@@ -8,7 +8,6 @@
 #include "screens/colorbar.h"
 #include "screens/setup/cur207setup.h"
 #include "screens/setup/dimmingsetupscreen.h"
-#include "screens/setupscreens.h"
 #include "widgets/themecolorsingleton.h"
 
 #include "logcapture.h"
@@ -148,15 +147,8 @@ void TstDimmingSetupScreen::init()
 
 void TstDimmingSetupScreen::showPage()
 {
-    if (!host->isVisible()) {
-        QVERIFY(QMetaObject::invokeMethod(screen, "goDirectlyToRuntimeScreen"));
-        QTest::mouseClick(
-            screen->findChild<QWidget *>(QStringLiteral("config_button")), Qt::LeftButton);
-        auto *setup = screen->findChild<SetupScreens *>();
-        QVERIFY(QMetaObject::invokeMethod(setup, "esSetupButtonWasClicked",
-            Q_ARG(QAbstractButton *,
-                setup->findChild<QAbstractButton *>(QStringLiteral("cur207_setup_screens_btn")))));
-    }
+    if (!host->isVisible())
+        QVERIFY(vgrtest::openSetupPage(screen, QStringLiteral("cur207_setup_screens_btn")));
     QTest::mouseClick(
         host->findChild<QWidget *>(QStringLiteral("cu_remotedimming_setup_btn")), Qt::LeftButton);
     QVERIFY(page->isVisible());
