@@ -4,13 +4,16 @@
 #include "datamodel/remotedimmingsetup.h"
 #include "echogram/echogramcolorscales.h"
 #include "hardware/dimmingcontroller.h"
+#include "nmea/handlerddc.h"
 #include "screens/basescreen.h"
 #include "screens/colorbar.h"
 #include "screens/setup/cur207setup.h"
 #include "screens/setup/dimmingsetupscreen.h"
 #include "widgets/themecolorsingleton.h"
 
+#include "handlerlistregistry.h"
 #include "logcapture.h"
+#include "sentencefeed.h"
 #include "settingsfiles.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
@@ -82,6 +85,8 @@ private slots:
     void remotePercentageWhileShown();
     void remotePresetWhileHidden_data();
     void remotePresetWhileHidden();
+    void receivedDimmingCommand_data();
+    void receivedDimmingCommand();
     void runtimeEchoColourGoesIntoActivePreset();
     void textNamingNoPresetKeepsLastValid_data();
     void textNamingNoPresetKeepsLastValid();
@@ -347,6 +352,45 @@ void TstDimmingSetupScreen::remotePresetWhileHidden()
     QVERIFY(!saved(QStringLiteral("TwilightDimmingSetup")));
     QCOMPARE(presets()->TwilightDimmingSetup()->Brightness(), 129);
     QCOMPARE(presets()->DayDimmingSetup()->EchogramColorPageA(), 0);
+}
+
+void TstDimmingSetupScreen::receivedDimmingCommand_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("ignorePercentage");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("themeColour");
+    const int yes = 0;
+    const int no = 1;
+    QTest::newRow("percentage used") << "IIDDC,N,20,K,C" << no << 51 << 2;
+    QTest::newRow("percentage ignored") << "IIDDC,N,20,K,C" << yes << 77 << 2;
+    QTest::newRow("no percentage") << "IIDDC,K,,N,C" << no << 129 << 5;
+}
+
+// A dimming command from other bridge equipment through the real sentence
+// handler, received while the page is hidden.
+void TstDimmingSetupScreen::receivedDimmingCommand()
+{
+    QFETCH(QString, body);
+    QFETCH(int, ignorePercentage);
+    QFETCH(int, level);
+    QFETCH(int, themeColour);
+    dimmingSetup()->setDimmingPreset(QStringLiteral("D"));
+    dimmingSetup()->setColorPalette(QStringLiteral("D"));
+    dimmingSetup()->setOperationMode(0);
+    dimmingSetup()->setIgnorePercentageInDdc(ignorePercentage);
+    screen->setBrightness(200, false);
+
+    auto *handler = new HandlerDdc(dimmingSetup(), QStringLiteral("DDC"), false);
+    vgrtest::HandlerListRegistry registry({ handler });
+    handler->setHandlerContainer(&registry);
+    QVERIFY(
+        vgrtest::feedSentence(registry, vgrtest::sentence(body), QStringLiteral("UDP")).handled);
+
+    QCOMPARE(dimming->brightness(), level);
+    QCOMPARE(::themeColour(), themeColour);
+    QCOMPARE(dimmingSetup()->CurrentBrightnessPercentage(), (level * 100 + 128) / 256);
+    QVERIFY(dimmingSetup()->isPropertyValid(QStringLiteral("BrightnessPercentage")));
 }
 
 void TstDimmingSetupScreen::runtimeEchoColourGoesIntoActivePreset()
