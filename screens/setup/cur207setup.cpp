@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
@@ -80,23 +81,9 @@ CuR207Setup::CuR207Setup(QWidget *parent) : QWidget(parent), ui(new Ui_CuR207Set
 
     // Pages B and C take their colour from page A.
     ui->Label_Page_A_EchogramColor_Day->setText(tr("Echogram Color"));
-    for (QWidget *pageBOrC : { static_cast<QWidget *>(ui->Label_Page_B_EchogramColor_Day),
-             static_cast<QWidget *>(ui->ls_st_EchogramColorPageB_DayDimmingSetup_btn),
-             static_cast<QWidget *>(ui->Label_Page_C_EchogramColor_Day),
-             static_cast<QWidget *>(ui->ls_st_EchogramColorPageC_DayDimmingSetup_btn),
-             static_cast<QWidget *>(ui->Label_Page_B_EchogramColor_Twilight),
-             static_cast<QWidget *>(ui->ls_st_EchogramColorPageB_TwilightDimmingSetup_btn),
-             static_cast<QWidget *>(ui->Label_Page_C_EchogramColor_Twilight),
-             static_cast<QWidget *>(ui->ls_st_EchogramColorPageC_TwilightDimmingSetup_btn),
-             static_cast<QWidget *>(ui->Label_Page_B_EchogramColor_Night),
-             static_cast<QWidget *>(ui->ls_st_EchogramColorPageB_NightDimmingSetup_btn),
-             static_cast<QWidget *>(ui->Label_Page_C_EchogramColor_Night),
-             static_cast<QWidget *>(ui->ls_st_EchogramColorPageC_NightDimmingSetup_btn),
-             static_cast<QWidget *>(ui->Label_Page_B_EchogramColor_Off),
-             static_cast<QWidget *>(ui->ls_st_EchogramColorPageB_OffDimmingSetup_btn),
-             static_cast<QWidget *>(ui->Label_Page_C_EchogramColor_Off),
-             static_cast<QWidget *>(ui->ls_st_EchogramColorPageC_OffDimmingSetup_btn) })
-        pageBOrC->hide();
+    static const QRegularExpression pageBOrC(QStringLiteral("Page_?[BC]_"));
+    for (QWidget *row : ui->EchoColor_buttons_stacked_widget->findChildren<QWidget *>(pageBOrC))
+        row->hide();
 
     connect(ui->dimming_setup_screen, &DimmingSetupScreen::currentTabChanged, this,
         &CuR207Setup::showEchoColorButtons_ForSelectedDimmingSetupPreset);

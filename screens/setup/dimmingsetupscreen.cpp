@@ -182,9 +182,9 @@ void DimmingSetupScreen::selectPreset(QString text)
     if (text.isEmpty())
         text = dimmingSetup->DimmingPreset();
     currentPreset = presetNamed(text, lastDimmingPresetText);
-    // The tab and the host's echo colour rows show the preset in use.
-    const int index
-        = presetIndex(text) >= 0 ? presetIndex(text) : presetIndex(lastDimmingPresetText);
+    // The tab and the host's echo colour rows show the preset in use, which
+    // the remembered text names.
+    const int index = presetIndex(lastDimmingPresetText);
     text = RemoteDimmingSetup::presetLetter(index);
     if (QAbstractButton *tab
         = findChild<QAbstractButton *>(presetObjectNames.value(index) + "_btn"))

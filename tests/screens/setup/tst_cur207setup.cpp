@@ -27,6 +27,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+
 // The display setup page inside the real main window, built for the default
 // product and platform (a desktop VGR200): the product's button names, the
 // desktop's disabled buttons, the information tables, the inner pages with
@@ -317,7 +319,12 @@ void TstCuR207Setup::echoColourRowFollowsPreset()
             visible.append(text->text());
     }
     QCOMPARE(visible, QStringList { label });
-    QCOMPARE(rows->currentWidget()->findChildren<QPushButton *>().size(), 3);
+    // Pages B and C keep hidden buttons that stay bound.
+    const QList<QPushButton *> buttons = rows->currentWidget()->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 3);
+    QCOMPARE(std::count_if(buttons.begin(), buttons.end(),
+                 [](const QPushButton *button) { return button->isVisible(); }),
+        1);
     // Five settings rows and one colour row are in view, no scroll bar.
     QCOMPARE(child("scrollareacontents_dimming_screen")->height(), 6 * 64);
     QVERIFY(!child<QScrollArea>("scrollarea_dimming_screen")->verticalScrollBar()->isVisible());
