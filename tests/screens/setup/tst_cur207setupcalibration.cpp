@@ -220,7 +220,8 @@ void TstCuR207SetupCalibration::calibrationThenRebootQuestion()
                 .contains(QLatin1String("CalibrateTouchScreen=0")));
     QVERIFY(!page->findChild<QProcess *>());
 
-    QTRY_VERIFY(page->findChild<QProcess *>());
+    // The tool may run and end between two looks, so its own note tells.
+    QTRY_VERIFY(!toolStarts().isEmpty());
     QVERIFY2(answered.elapsed() >= 500, qPrintable(QString::number(answered.elapsed())));
     QTRY_VERIFY(screen->isVisible());
     QCOMPARE(toolStarts().size(), 1);
