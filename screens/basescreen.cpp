@@ -127,6 +127,9 @@ BaseScreen::BaseScreen(QObject *alertSource, DimmingController *dimming, QWidget
 BaseScreen::~BaseScreen()
 {
     qApp->removeEventFilter(this);
+    // Pages that put settings back in force when hidden (the dimming page
+    // restores the theme, which reaches this window) must find it whole.
+    hide();
     delete ui;
 }
 

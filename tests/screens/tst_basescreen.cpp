@@ -282,7 +282,10 @@ void TstBaseScreen::themeRulesFromMarkers()
     QCOMPARE(rules.at(1) + "}", greenColorRule);
     QCOMPARE(rules.at(6) + "}", brightGreenBorderRule);
 
-    const QString slider = child("brightness_slider")->styleSheet();
+    // The display setup page's dimming slider has the same name.
+    const QString slider = child("standby_dimming_slider_holder")
+                               ->findChild<QWidget *>("brightness_slider")
+                               ->styleSheet();
     QVERIFY(!slider.contains(QStringLiteral("/*")));
     QVERIFY(slider.endsWith(
         QStringLiteral("QSlider::add-page:vertical[ThemeColor=\"Pale_Yellow\"]{background-color:"
@@ -397,11 +400,12 @@ void TstBaseScreen::themeOnPixels()
     QWidget *holder = child("standby_dimming_slider_holder");
     holder->show();
     ThemeColorSingleton::instance()->setColorTheme(Pale_Yellow);
-    const QImage plain = child("brightness_slider")->grab().toImage();
+    QWidget *standbySlider = holder->findChild<QWidget *>(QStringLiteral("brightness_slider"));
+    const QImage plain = standbySlider->grab().toImage();
     QCOMPARE(countPixels(plain, colour), 0);
 
     ThemeColorSingleton::instance()->setColorTheme(theme);
-    const QImage themed = child("brightness_slider")->grab().toImage();
+    const QImage themed = standbySlider->grab().toImage();
     QVERIFY2(countPixels(themed, colour) > 200,
         qPrintable(QString::number(countPixels(themed, colour))));
     auto *clock = qobject_cast<QLabel *>(child("clock_label"));

@@ -363,14 +363,15 @@ void TstBaseScreenBrightness::tapAtStandbyLevelZeroShowsControls()
     QPushButton *button = standbyButtons().value(0);
     QVERIFY(button);
     QWidget *holder = child("standby_dimming_slider_holder");
-    auto *label = screen->findChild<QLabel *>(QStringLiteral("brightness_value_label"));
+    // The display setup page's dimming controls have the same names.
+    auto *label = holder->findChild<QLabel *>(QStringLiteral("brightness_value_label"));
     QSignalSpy wakeUps(screen, &BaseScreen::systemWakeUpSignal);
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(screen->getBrightness(), 8.0);
     QCOMPARE(dimming->brightness(), 8);
     QVERIFY(holder->isVisible());
-    QVERIFY(child("brightness_slider")->isVisible());
+    QVERIFY(holder->findChild<QWidget *>(QStringLiteral("brightness_slider"))->isVisible());
     QCOMPARE(label->text(), QStringLiteral("3%"));
     const QObjectList order = child("custom_layout")->children();
     QCOMPARE(order.last(), child("brightness_widget"));

@@ -68,17 +68,17 @@ BaseScreen *showMainWindow(DimmingController *dimming)
     return screen;
 }
 
-bool openEsSetupPage(BaseScreen *screen, const QString &menuButton)
+bool openSetupPage(BaseScreen *screen, const QString &menuButton)
 {
-    if (!QMetaObject::invokeMethod(screen, "goDirectlyToRuntimeScreen"))
-        return false;
-    QTest::mouseClick(
-        screen->findChild<QWidget *>(QStringLiteral("config_button")), Qt::LeftButton);
     auto *setup = screen->findChild<SetupScreens *>();
+    auto *configButton = screen->findChild<QWidget *>(QStringLiteral("config_button"));
     auto *button = setup ? setup->findChild<QAbstractButton *>(menuButton) : nullptr;
-    return button
-        && QMetaObject::invokeMethod(
-            setup, "esSetupButtonWasClicked", Q_ARG(QAbstractButton *, button));
+    if (!button || !configButton || !QMetaObject::invokeMethod(screen, "goDirectlyToRuntimeScreen"))
+        return false;
+    QTest::mouseClick(configButton, Qt::LeftButton);
+    // The menu button's own slot: a press would need the menu scrolled to it.
+    return QMetaObject::invokeMethod(
+        setup, "esSetupButtonWasClicked", Q_ARG(QAbstractButton *, button));
 }
 
 QString keyEventText(const KeyEventInfo &event)

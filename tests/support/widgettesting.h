@@ -33,10 +33,9 @@ void touchClick(QWidget *widget);
 // be shown. The caller owns it.
 BaseScreen *showMainWindow(DimmingController *dimming = nullptr);
 
-// Shows an echo-sounder setup page as the user reaches it: from the runtime
-// screen through the setup menu and the page's menu button
-// ("es_es_setup_btn"). False when the button is not there.
-bool openEsSetupPage(BaseScreen *screen, const QString &menuButton);
+// From the runtime screen through the setup menu to the page that the menu
+// button of that name opens, as a user gets there; false when a step failed.
+bool openSetupPage(BaseScreen *screen, const QString &menuButton);
 
 // "<type> 0x<key in hex> <text>", carriage returns written as <CR>.
 QString keyEventText(const KeyEventInfo &event);

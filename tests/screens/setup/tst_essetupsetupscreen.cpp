@@ -111,7 +111,7 @@ private:
     {
         return page->findChild<QStackedWidget *>(QStringLiteral("stacked_es_st_setup"));
     }
-    void openEsSetupPage();
+    void openSetupPage();
     int waits() const;
     QStringList offered() const;
     QPushButton *setupListButton(const char *name) const
@@ -163,9 +163,9 @@ void TstESSetupSetupScreen::cleanup()
     delete records;
 }
 
-void TstESSetupSetupScreen::openEsSetupPage()
+void TstESSetupSetupScreen::openSetupPage()
 {
-    QVERIFY(vgrtest::openEsSetupPage(screen, QStringLiteral("es_es_setup_btn")));
+    QVERIFY(vgrtest::openSetupPage(screen, QStringLiteral("es_es_setup_btn")));
     QVERIFY(page->isVisible());
 }
 
@@ -277,7 +277,7 @@ void TstESSetupSetupScreen::scrollContentsHoldTheirRows()
 
 void TstESSetupSetupScreen::titlesFollowTheInnerPages()
 {
-    openEsSetupPage();
+    openSetupPage();
     auto *title = screen->findChild<QLabel *>(QStringLiteral("title_label_right"));
     QCOMPARE(title->text(), QStringLiteral("ES Setup"));
     QSignalSpy titles(page, &ESSetupSetupScreen::signalRightTitleLabelText);
@@ -298,7 +298,7 @@ void TstESSetupSetupScreen::titlesFollowTheInnerPages()
 
 void TstESSetupSetupScreen::backReturnsToTheNavigationPageOnce()
 {
-    openEsSetupPage();
+    openSetupPage();
     QWidget *back = screen->findChild<QWidget *>(QStringLiteral("config_button"));
     button("main_setup_btn")->click();
     QCOMPARE(innerPages()->currentIndex(), 1);
@@ -503,7 +503,7 @@ void TstESSetupSetupScreen::waitEnds_data()
 void TstESSetupSetupScreen::waitEnds()
 {
     QFETCH(QString, end);
-    openEsSetupPage();
+    openSetupPage();
     button("main_setup_btn")->click();
     auto *timer = page->findChild<QTimer *>(QStringLiteral("setupListTimer"));
     button("SetupRestore_btn")->click();
@@ -640,7 +640,7 @@ void TstESSetupSetupScreen::resetOptions()
 
 void TstESSetupSetupScreen::screenshots()
 {
-    openEsSetupPage();
+    openSetupPage();
     optionsInfo("VesselImage")->setCurrentText(QStringLiteral("Tanker"));
     optionsInfo("VesselImage")->setCurrentText(QStringLiteral("Cruise"));
     button("main_setup_btn")->click();

@@ -184,7 +184,7 @@ void TstTransducerSelectWidget::placeChannels(const QString &first, const QStrin
 
 void TstTransducerSelectWidget::openTransducerPage()
 {
-    QVERIFY(vgrtest::openEsSetupPage(screen, QStringLiteral("es_es_setup_btn")));
+    QVERIFY(vgrtest::openSetupPage(screen, QStringLiteral("es_es_setup_btn")));
     button(QStringLiteral("transducer_setup_btn"))->click();
     QCOMPARE(innerPages()->currentIndex(), 2);
     // Leaving the page before may have warned of the same frequencies.
