@@ -614,15 +614,15 @@ void TstESSetupSetupScreenForm::pickerButtonsUnderFormSheet()
 void TstESSetupSetupScreenForm::pictures()
 {
     BuiltForm built;
-    const char *const names[] = { "essetupsetupscreen_navigation", "essetupsetupscreen_main",
-        "essetupsetupscreen_transducer" };
+    const char *const names[] = { "essetupsetupscreenform_navigation", "essetupsetupscreenform_main",
+        "essetupsetupscreenform_transducer" };
     for (int index = 0; index < 3; ++index) {
         built.form.stacked_es_st_setup->setCurrentIndex(index);
         QVERIFY(!vgrtest::saveScreenshot(&built.root, QLatin1String(names[index])).isEmpty());
     }
     built.form.transducer_2_navigation_btn->click();
     built.form.transducerStack->setCurrentIndex(1);
-    QVERIFY(!vgrtest::saveScreenshot(&built.root, QStringLiteral("essetupsetupscreen_transducer2"))
+    QVERIFY(!vgrtest::saveScreenshot(&built.root, QStringLiteral("essetupsetupscreenform_transducer2"))
                  .isEmpty());
 }
 
