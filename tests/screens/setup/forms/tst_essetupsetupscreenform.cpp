@@ -2,6 +2,7 @@
 
 #include "screens/setup/transducerselectwidget.h"
 
+#include "formtesting.h"
 #include "setupbuttonnames.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
@@ -33,19 +34,8 @@ public slots:
     void on_reset_btn_clicked() { ++resetClicks; }
 };
 
-// The form on a plain root, as a page class builds it on itself.
-struct BuiltForm
-{
-    BuiltForm() { form.setupUi(&root); }
+using BuiltForm = vgrtest::BuiltForm<Ui_ESSetupSetupScreen>;
 
-    template <typename T> T *child(const QString &name) const { return root.findChild<T *>(name); }
-
-    QWidget root;
-    Ui_ESSetupSetupScreen form;
-};
-
-// The widget that holds the widget in the form's tree: a scroll area's own
-// viewport is not part of it.
 QString shadeSheet(int shade)
 {
     return QStringLiteral("background-color:rgb(%1, %1, %1);").arg(shade);
@@ -56,14 +46,6 @@ QString shadeSheet(int shade)
 QColor drawnColor(QWidget *widget, QPoint point)
 {
     return widget->grab().toImage().pixelColor(point);
-}
-
-QStringList objectNames(const QList<QAbstractButton *> &buttons)
-{
-    QStringList names;
-    for (const QAbstractButton *button : buttons)
-        names.append(button->objectName());
-    return names;
 }
 
 // One row of the transducer pages, the same on both except where noted.
@@ -464,7 +446,7 @@ void TstESSetupSetupScreenForm::groups()
         QCOMPARE(entry.group->objectName(), QString::fromLatin1(entry.name));
         QCOMPARE(entry.group->parent(), &built.root);
         QVERIFY(entry.group->exclusive());
-        QCOMPARE(objectNames(entry.group->buttons()), entry.members);
+        QCOMPARE(vgrtest::objectNames(entry.group->buttons()), entry.members);
         for (QAbstractButton *button : entry.group->buttons())
             QVERIFY(entry.group->id(button) < 0);
     }
