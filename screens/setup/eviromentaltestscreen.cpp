@@ -1,3 +1,20 @@
 #include "screens/setup/eviromentaltestscreen.h"
 
-EviromentalTestScreen::EviromentalTestScreen(QWidget *parent) : QWidget(parent) { }
+#include "core/systeminformation.h"
+
+#include "ui_eviromentaltestscreen.h"
+
+EviromentalTestScreen::EviromentalTestScreen(QWidget *parent)
+    : QWidget(parent), ui(new Ui::EviromentalTestScreen)
+{
+    ui->setupUi(this);
+    if (SystemInformation::instance().isVgr100) {
+        ui->es_st_Nmea2MirrorToOutput_TestScreenSetup_btn->setEnabled(false);
+        ui->es_st_Nmea3MirrorToOutput_TestScreenSetup_btn->setEnabled(false);
+    }
+}
+
+EviromentalTestScreen::~EviromentalTestScreen()
+{
+    delete ui;
+}
