@@ -2,9 +2,11 @@
 
 #include "screens/basescreen.h"
 #include "screens/setup/forms/ui_esloggingsetupscreen.h"
+#include "widgets/formstylesheets.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QPushButton>
 #include <QStackedWidget>
 
 namespace {
@@ -23,6 +25,12 @@ ESLoggingSetupScreen::ESLoggingSetupScreen(QWidget *parent)
     : QWidget(parent), ui(new Ui_ESLoggingSetupScreen)
 {
     ui->setupUi(this);
+    // The setup buttons' own sheets are empty: light against the main
+    // window's black. The navigation and sub-page buttons keep their looks.
+    for (QWidget *rows : { static_cast<QWidget *>(ui->page_history),
+             static_cast<QWidget *>(ui->comms_stacked_widget),
+             static_cast<QWidget *>(ui->es_st_LogToDevice_CommonLoggingSetup_btn) })
+        rows->setStyleSheet(FormStyleSheets::rowButtons());
     connect(ui->logging_stp_btn_group,
         QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked), this,
         &ESLoggingSetupScreen::navigationButtonClicked);

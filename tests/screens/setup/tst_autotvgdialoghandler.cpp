@@ -130,6 +130,7 @@ private slots:
     void repeatedOpeningConnectsOnce();
     void otherScreensQuestionStays_data();
     void otherScreensQuestionStays();
+    void screenshot();
 
 private:
     QPushButton *dialogButton(const char *name) const
@@ -391,6 +392,14 @@ void TstAutoTvgDialogHandler::otherScreensQuestionStays()
     dialogButton("ok_btn")->click();
     QCOMPARE(restart.yesCount, 1);
     QCOMPARE(transducer(1)->TvgPercentage(), 65);
+}
+
+void TstAutoTvgDialogHandler::screenshot()
+{
+    openQuestion();
+    QVERIFY(!vgrtest::saveScreenshot(screen, QStringLiteral("autotvgdialoghandler_question"))
+                 .isEmpty());
+    dialogButton("cancel_btn")->click();
 }
 
 VGR_TEST_MAIN(TstAutoTvgDialogHandler)

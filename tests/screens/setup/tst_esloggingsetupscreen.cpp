@@ -1,3 +1,5 @@
+#include "datamodel/esdataclass.h"
+#include "datamodel/essetup.h"
 #include "screens/basescreen.h"
 #include "screens/setup/esloggingsetupscreen.h"
 #include "screens/setupscreens.h"
@@ -58,6 +60,8 @@ void TstESLoggingSetupScreen::initTestCase()
     screen = vgrtest::showMainWindow();
     QVERIFY(screen);
     screen->initialize();
+    // As the start-up does once every listener is connected.
+    ESDataClass::instance()->getSetup()->emitAllPropertySignals();
     page = screen->findChild<ESLoggingSetupScreen *>(QStringLiteral("es_logging_setup"));
     QVERIFY(page);
     otherBackListeners = vgrtest::receiverCount(screen, SIGNAL(configButtonClicked()));

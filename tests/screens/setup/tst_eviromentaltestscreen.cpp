@@ -34,6 +34,8 @@ void TstEviromentalTestScreen::initTestCase()
     screen = vgrtest::showMainWindow();
     QVERIFY(screen);
     screen->initialize();
+    // As the start-up does once every listener is connected.
+    ESDataClass::instance()->getSetup()->emitAllPropertySignals();
     page = screen->findChild<EviromentalTestScreen *>(QStringLiteral("enviromental_test_widget"));
     QVERIFY(page);
 }

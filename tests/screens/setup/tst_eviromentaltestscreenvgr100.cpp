@@ -33,6 +33,7 @@ private slots:
     void cleanupTestCase();
     void mirrorButtons_data();
     void mirrorButtons();
+    void screenshot();
 
 private:
     BaseScreen *screen = nullptr;
@@ -44,6 +45,8 @@ void TstEviromentalTestScreenVgr100::initTestCase()
     screen = vgrtest::showMainWindow();
     QVERIFY(screen);
     screen->initialize();
+    // As the start-up does once every listener is connected.
+    ESDataClass::instance()->getSetup()->emitAllPropertySignals();
     page = screen->findChild<EviromentalTestScreen *>(QStringLiteral("enviromental_test_widget"));
     QVERIFY(page);
     QVERIFY(vgrtest::openSetupPage(screen, QStringLiteral("es_enviromentaltestscreen_setup_btn")));
@@ -86,6 +89,14 @@ void TstEviromentalTestScreenVgr100::mirrorButtons()
     vgrtest::touchClick(button);
     QCOMPARE(testSetup()->property(qPrintable(property)).toInt(), usable ? 1 : 0);
     QVERIFY(testSetup()->setProperty(qPrintable(property), 0));
+}
+
+void TstEviromentalTestScreenVgr100::screenshot()
+{
+    QVERIFY(testSetup()->setProperty("Nmea3MirrorToOutput", 1));
+    QVERIFY(
+        !vgrtest::saveScreenshot(screen, QStringLiteral("eviromentaltestscreenvgr100")).isEmpty());
+    QVERIFY(testSetup()->setProperty("Nmea3MirrorToOutput", 0));
 }
 
 VGR_TEST_MAIN(TstEviromentalTestScreenVgr100)
