@@ -501,19 +501,21 @@ void TstESLoggingSetupScreenForm::pictures()
     BuiltForm built;
     const Ui_ESLoggingSetupScreen &form = built.form;
     form.stacked_es_logging_setup->setCurrentIndex(0);
-    QVERIFY(!vgrtest::saveScreenshot(&built.root, QStringLiteral("esloggingsetupscreen_navigation"))
-                 .isEmpty());
+    QVERIFY(
+        !vgrtest::saveScreenshot(&built.root, QStringLiteral("esloggingsetupscreenform_navigation"))
+             .isEmpty());
     form.stacked_es_logging_setup->setCurrentIndex(1);
-    QVERIFY(!vgrtest::saveScreenshot(&built.root, QStringLiteral("esloggingsetupscreen_history"))
-                 .isEmpty());
+    QVERIFY(
+        !vgrtest::saveScreenshot(&built.root, QStringLiteral("esloggingsetupscreenform_history"))
+             .isEmpty());
     form.stacked_es_logging_setup->setCurrentIndex(2);
     const char *const inner[] = { "input", "output", "error" };
     QPushButton *const toggles[] = { form.input_nav_btn, form.output_nav_btn, form.error_nav_btn };
     for (int index = 0; index < 3; ++index) {
         toggles[index]->click();
         form.comms_stacked_widget->setCurrentIndex(index);
-        QVERIFY(!vgrtest::saveScreenshot(
-            &built.root, QStringLiteral("esloggingsetupscreen_%1").arg(QLatin1String(inner[index])))
+        QVERIFY(!vgrtest::saveScreenshot(&built.root,
+            QStringLiteral("esloggingsetupscreenform_%1").arg(QLatin1String(inner[index])))
                      .isEmpty());
     }
 }
