@@ -300,6 +300,8 @@ void TstESRuntimeSetupScreen::approvedPrimaryPageStaysShown()
     const int otherPage = 1 - forcedPage;
     pageSetup(forcedPage)->setShowPage(1);
     pageSetup(otherPage)->setShowPage(1);
+    // The file says "off"; the forced "ON" must not reach it.
+    pageSetup(forcedPage)->saveToFile();
     const QString fileBefore = vgrtest::readSettingsFile(
         QStringLiteral("CU_RuntimeScreenSetup") + QChar('A' + forcedPage));
     QSignalSpy shown(pageSetup(forcedPage), &ESRuntimeScreenSetup::ShowPageChanged);
@@ -316,11 +318,15 @@ void TstESRuntimeSetupScreen::approvedPrimaryPageStaysShown()
     QCOMPARE(button(showPageA)->isEnabled(), forcedPage != 0);
     QCOMPARE(button(showPageB)->isEnabled(), forcedPage != 1);
     QVERIFY(button("ls_st_ShowPage_RuntimeScreenSetupC_btn")->isEnabled());
-    // Neither sent nor saved.
-    QCOMPARE(vgrtest::recordsOf(records.take(), QStringLiteral("ShowPage")), QStringList());
+    // Neither sent nor saved. The ES SETUP page answers the change by
+    // sending transducer 2's counterpart, which is its own business.
+    const QStringList sent = records.take();
+    QCOMPARE(sent.filter(QStringLiteral("RuntimeScreenSetup")), QStringList());
+    QCOMPARE(vgrtest::recordsOf(sent, QStringLiteral("ShowPage")), QStringList());
     QCOMPARE(vgrtest::readSettingsFile(
                  QStringLiteral("CU_RuntimeScreenSetup") + QChar('A' + forcedPage)),
         fileBefore);
+    QVERIFY(fileBefore.contains(QLatin1String("ShowPage=1")));
 
     // The button shows the forced value.
     openPage();
