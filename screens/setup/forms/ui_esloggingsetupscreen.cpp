@@ -1,5 +1,6 @@
 #include "screens/setup/forms/ui_esloggingsetupscreen.h"
 
+#include "widgets/formrow.h"
 #include "widgets/setuprowbuilder.h"
 
 #include <QButtonGroup>
@@ -22,16 +23,7 @@ using Form = Ui_ESLoggingSetupScreen;
 // A member of the form and its object name, which are the same.
 #define FORM_MEMBER(name) &Form::name, #name
 
-// A setting row of one of the lists. Texts are translated by retranslateUi.
-struct Row
-{
-    QLabel *Form::*label;
-    const char *labelName;
-    QPushButton *Form::*button;
-    const char *buttonName;
-    const char *text;
-    const char *defaultText;
-};
+using Row = FormRow<Form>;
 
 const Row historyRows[] = {
     { FORM_MEMBER(label_history_0), FORM_MEMBER(es_st_LogToDevice_HistorySetup_btn), "Log To",
@@ -235,33 +227,6 @@ void Ui_ESLoggingSetupScreen::setupNavigationPage(QWidget *ESLoggingSetupScreen)
     logging_stp_btn_group->addButton(history_setup_btn);
 }
 
-namespace {
-
-// All labels first, so every button lies above every label of the list.
-template <size_t N>
-void addRows(
-    Form *form, QGroupBox *group, const SetupRowBuilder::Layout &layout, const Row (&rows)[N])
-{
-    const SetupRowBuilder builder(group, layout);
-    for (int index = 0; index < int(N); ++index)
-        form->*rows[index].label = builder.addLabel(QLatin1String(rows[index].labelName), index);
-    for (int index = 0; index < int(N); ++index) {
-        form->*rows[index].button
-            = builder.addButton(QLatin1String(rows[index].buttonName), builder.rowTop(index));
-    }
-}
-
-template <size_t N> void translateRows(const Form *form, const Row (&rows)[N])
-{
-    for (const Row &row : rows) {
-        (form->*row.label)->setText(QCoreApplication::translate("ESLoggingSetupScreen", row.text));
-        (form->*row.button)
-            ->setText(QCoreApplication::translate("ESLoggingSetupScreen", row.defaultText));
-    }
-}
-
-} // namespace
-
 void Ui_ESLoggingSetupScreen::setupHistoryPage()
 {
     page_history = page("page_history", true);
@@ -270,7 +235,7 @@ void Ui_ESLoggingSetupScreen::setupHistoryPage()
     scrollArea_2 = list.area;
     scrollAreaWidgetContents_2 = list.contents;
     grpBox_page_a = list.group;
-    addRows(this, grpBox_page_a, listLayout(darkShade, 11), historyRows);
+    addFormRows(this, SetupRowBuilder(grpBox_page_a, listLayout(darkShade, 11)), historyRows);
     scrollArea_2->setWidget(scrollAreaWidgetContents_2);
     stacked_es_logging_setup->addWidget(page_history);
 }
@@ -300,7 +265,7 @@ void Ui_ESLoggingSetupScreen::setupCommunicationsPage(QWidget *ESLoggingSetupScr
     scrollArea_5 = input.second.area;
     scrollAreaWidgetContents_5 = input.second.contents;
     grpBox_es_page_3 = input.second.group;
-    addRows(this, grpBox_es_page_3, innerLayout, inputRows);
+    addFormRows(this, SetupRowBuilder(grpBox_es_page_3, innerLayout), inputRows);
     scrollArea_5->setWidget(scrollAreaWidgetContents_5);
 
     auto output = innerPage("page_output", false, "scrollArea_7", 258, "scrollAreaWidgetContents_7",
@@ -309,7 +274,7 @@ void Ui_ESLoggingSetupScreen::setupCommunicationsPage(QWidget *ESLoggingSetupScr
     scrollArea_7 = output.second.area;
     scrollAreaWidgetContents_7 = output.second.contents;
     grpBox_es_page_5 = output.second.group;
-    addRows(this, grpBox_es_page_5, innerLayout, outputRows);
+    addFormRows(this, SetupRowBuilder(grpBox_es_page_5, innerLayout), outputRows);
     scrollArea_7->setWidget(scrollAreaWidgetContents_7);
 
     auto error = innerPage(
@@ -318,7 +283,7 @@ void Ui_ESLoggingSetupScreen::setupCommunicationsPage(QWidget *ESLoggingSetupScr
     scrollArea_6 = error.second.area;
     scrollAreaWidgetContents_6 = error.second.contents;
     grpBox_es_page_4 = error.second.group;
-    addRows(this, grpBox_es_page_4, innerLayout, errorRows);
+    addFormRows(this, SetupRowBuilder(grpBox_es_page_4, innerLayout), errorRows);
     scrollArea_6->setWidget(scrollAreaWidgetContents_6);
 
     output_nav_btn = pageButton(
@@ -368,14 +333,14 @@ void Ui_ESLoggingSetupScreen::retranslateUi(QWidget *ESLoggingSetupScreen)
 
     page_history->setAccessibleDescription(tr("History Logging"));
     grpBox_page_a->setTitle(QString());
-    translateRows(this, historyRows);
+    translateFormRows(this, "ESLoggingSetupScreen", historyRows);
 
     page_communications->setAccessibleDescription(tr("Communications Logging"));
     for (QGroupBox *group : { grpBox_es_page_3, grpBox_es_page_5, grpBox_es_page_4 })
         group->setTitle(QString());
-    translateRows(this, inputRows);
-    translateRows(this, outputRows);
-    translateRows(this, errorRows);
+    translateFormRows(this, "ESLoggingSetupScreen", inputRows);
+    translateFormRows(this, "ESLoggingSetupScreen", outputRows);
+    translateFormRows(this, "ESLoggingSetupScreen", errorRows);
     input_nav_btn->setText(tr("Input"));
     output_nav_btn->setText(tr("Output"));
     error_nav_btn->setText(tr("Input Error"));

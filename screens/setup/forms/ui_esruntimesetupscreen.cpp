@@ -1,6 +1,7 @@
 #include "screens/setup/forms/ui_esruntimesetupscreen.h"
 
 #include "screens/colorbar.h"
+#include "widgets/formrow.h"
 #include "widgets/formstylesheets.h"
 #include "widgets/setuprowbuilder.h"
 
@@ -21,17 +22,8 @@ using Form = Ui_ESRuntimeSetupScreen;
 // A member of the form and its object name, which are the same.
 #define FORM_MEMBER(name) &Form::name, #name
 
-// A setting row: its label, its button, the label's text and the button's
-// placeholder. Texts are translated by retranslateUi.
-struct Row
-{
-    QLabel *Form::*label;
-    const char *labelName;
-    QPushButton *Form::*button;
-    const char *buttonName;
-    const char *text;
-    const char *placeholder;
-};
+// The buttons' texts are placeholders that the binding replaces.
+using Row = FormRow<Form>;
 
 // Rows from the top of each list. Page C has the echogram split in fourth
 // place and the same rows as A and B below it.
@@ -275,27 +267,6 @@ ListPage listPage(const char *pageName, const char *areaName, const char *conten
     return built;
 }
 
-template <size_t N> void addRows(Form *form, QGroupBox *group, const Row (&rows)[N])
-{
-    const SetupRowBuilder builder(group, rowLayout());
-    for (size_t index = 0; index < N; ++index) {
-        const Row &row = rows[index];
-        const SetupRowBuilder::Row made = builder.addRow(
-            QLatin1String(row.labelName), QLatin1String(row.buttonName), int(index));
-        form->*row.label = made.label;
-        form->*row.button = made.button;
-    }
-}
-
-template <size_t N> void translateRows(const Form *form, const Row (&rows)[N])
-{
-    for (const Row &row : rows) {
-        (form->*row.label)->setText(QCoreApplication::translate("ESRuntimeSetupScreen", row.text));
-        (form->*row.button)
-            ->setText(QCoreApplication::translate("ESRuntimeSetupScreen", row.placeholder));
-    }
-}
-
 } // namespace
 
 void Ui_ESRuntimeSetupScreen::setupUi(QWidget *ESRuntimeSetupScreen)
@@ -345,7 +316,7 @@ void Ui_ESRuntimeSetupScreen::setupPageA()
     scrollArea_2 = built.area;
     scrollAreaWidgetContents_A = built.contents;
     grpBox_RuntimeScreenSetupA = built.group;
-    addRows(this, grpBox_RuntimeScreenSetupA, rowsA);
+    addFormRows(this, SetupRowBuilder(grpBox_RuntimeScreenSetupA, rowLayout()), rowsA);
     for (const Row &row : rowsA) {
         if (inEnumGroup(row))
             es_runtime_setup_enum_btn_group->addButton(this->*row.button);
@@ -363,7 +334,7 @@ void Ui_ESRuntimeSetupScreen::setupPageB()
     scrollArea_3 = built.area;
     scrollAreaWidgetContents_4 = built.contents;
     grpBox_RuntimeScreenSetupB = built.group;
-    addRows(this, grpBox_RuntimeScreenSetupB, rowsB);
+    addFormRows(this, SetupRowBuilder(grpBox_RuntimeScreenSetupB, rowLayout()), rowsB);
     for (const Row &row : rowsB) {
         if (inEnumGroup(row))
             es_runtime_setup_enum_btn_group->addButton(this->*row.button);
@@ -380,7 +351,7 @@ void Ui_ESRuntimeSetupScreen::setupPageC()
     scrollArea_4 = built.area;
     scrollAreaWidgetContents_5 = built.contents;
     grpBox_RuntimeScreenSetupC = built.group;
-    addRows(this, grpBox_RuntimeScreenSetupC, rowsC);
+    addFormRows(this, SetupRowBuilder(grpBox_RuntimeScreenSetupC, rowLayout()), rowsC);
     scrollArea_4->setWidget(scrollAreaWidgetContents_5);
     stacked_es_rt_setup->addWidget(page);
 }
@@ -419,9 +390,9 @@ void Ui_ESRuntimeSetupScreen::retranslateUi(QWidget *ESRuntimeSetupScreen)
     grpBox_RuntimeScreenSetupA->setTitle(QString());
     grpBox_RuntimeScreenSetupB->setTitle(QString());
     grpBox_RuntimeScreenSetupC->setTitle(QString());
-    translateRows(this, rowsA);
-    translateRows(this, rowsB);
-    translateRows(this, rowsC);
+    translateFormRows(this, "ESRuntimeSetupScreen", rowsA);
+    translateFormRows(this, "ESRuntimeSetupScreen", rowsB);
+    translateFormRows(this, "ESRuntimeSetupScreen", rowsC);
     label_weak->setText(tr("Weak"));
     label_strength->setText(tr("Signal Strength"));
     label_strong->setText(tr("Strong"));
