@@ -354,11 +354,13 @@ void TstStartup::nmeaGroupFollowsTheJunctionBoxAfterQuiet()
     QSignalSpy moves(system->udpController, &Udp61162450Controller::nmeaGroupChanged);
     boxSetup()->setGroup(5);
     QTest::qWait(100);
+    // Started before the second change, which restarts the quiet period
+    // somewhere inside its own handling, however long that takes.
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
     boxSetup()->setGroup(7);
     QCOMPARE(displaySetup()->Group(), 7);
     QCOMPARE(displaySetup()->previousGroup(), 5);
-    QElapsedTimer sinceSecond;
-    sinceSecond.start();
     QTRY_COMPARE(moves.count(), 1);
     QVERIFY(sinceSecond.elapsed() >= 150);
     QCOMPARE(system->udpController->getNmeaGroupAddress(), QHostAddress("239.192.0.8"));

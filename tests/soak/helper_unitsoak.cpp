@@ -460,7 +460,11 @@ int Soak::run()
         return 2;
     bool ok = true;
     const qint64 before = residentKib();
-    const QMap<int, int> start = errorTable();
+    // A unit that has just started may be too busy to answer within one
+    // query's wait (seen under the sanitizers on a loaded machine).
+    QMap<int, int> start;
+    for (int attempt = 0; attempt < 12 && start.isEmpty(); ++attempt)
+        start = errorTable();
     if (start.isEmpty()) {
         say(QStringLiteral("the unit does not answer the error table query; console:\n")
             + console.right(3000));
