@@ -350,10 +350,13 @@ void TstStartup::wakeUp()
 
 void TstStartup::nmeaGroupFollowsTheJunctionBoxAfterQuiet()
 {
-    system->nmeaGroupTimer->setInterval(200);
+    // A quiet period long enough that a slow machine still makes the second
+    // change well inside it.
+    system->nmeaGroupTimer->setInterval(1000);
     QSignalSpy moves(system->udpController, &Udp61162450Controller::nmeaGroupChanged);
     boxSetup()->setGroup(5);
     QTest::qWait(100);
+    QCOMPARE(moves.count(), 0);
     // Started before the second change, which restarts the quiet period
     // somewhere inside its own handling, however long that takes.
     QElapsedTimer sinceSecond;
@@ -361,11 +364,12 @@ void TstStartup::nmeaGroupFollowsTheJunctionBoxAfterQuiet()
     boxSetup()->setGroup(7);
     QCOMPARE(displaySetup()->Group(), 7);
     QCOMPARE(displaySetup()->previousGroup(), 5);
-    QTRY_COMPARE(moves.count(), 1);
-    QVERIFY(sinceSecond.elapsed() >= 150);
+    QTRY_COMPARE_WITH_TIMEOUT(moves.count(), 1, 10000);
+    // A coarse timer may end up to 5 % early.
+    QVERIFY2(sinceSecond.elapsed() >= 900, qPrintable(QString::number(sinceSecond.elapsed())));
     QCOMPARE(system->udpController->getNmeaGroupAddress(), QHostAddress("239.192.0.8"));
     QCOMPARE(system->udpController->getNmeaGroupPort(), quint16(60008));
-    QTest::qWait(300);
+    QTest::qWait(1200);
     QCOMPARE(moves.count(), 1);
 
     // Back on the group the listener hears.
