@@ -66,6 +66,19 @@ public:
 
     void moveUnitButton(const QPoint &position);
     void setConfigButtonDelegated(bool delegated);
+    // A setup page with inner pages takes the short press of the
+    // configuration button (and the step before the direct way to the
+    // runtime screen) for its own way back, once, until it gives it back.
+    template <typename Page> void delegateConfigButton(Page *page, void (Page::*back)())
+    {
+        connect(this, &BaseScreen::configButtonClicked, page, back, Qt::UniqueConnection);
+        setConfigButtonDelegated(true);
+    }
+    template <typename Page> void endConfigButtonDelegation(Page *page, void (Page::*back)())
+    {
+        disconnect(this, &BaseScreen::configButtonClicked, page, back);
+        setConfigButtonDelegated(false);
+    }
 
     // Backlight levels run from 0 to 255; values outside are taken as the
     // nearer end. The stored level of the current mode (standby or normal),

@@ -196,11 +196,8 @@ void CuR207Setup::on_AlarmSFI_alternative_btn_clicked()
 
 void CuR207Setup::navigationButtonClicked(QAbstractButton *button)
 {
-    if (BaseScreen *screen = mainWindow()) {
-        connect(screen, &BaseScreen::configButtonClicked, this,
-            &CuR207Setup::navigateBackToNavigationPage);
-        screen->setConfigButtonDelegated(true);
-    }
+    if (BaseScreen *screen = mainWindow())
+        screen->delegateConfigButton(this, &CuR207Setup::navigateBackToNavigationPage);
     const QString name = button->objectName();
     if (name == QLatin1String("cu_setup_setup_btn"))
         ui->stackedWidget->setCurrentIndex(ScreenPage);
@@ -212,11 +209,8 @@ void CuR207Setup::navigationButtonClicked(QAbstractButton *button)
 
 void CuR207Setup::navigateBackToNavigationPage()
 {
-    if (BaseScreen *screen = mainWindow()) {
-        disconnect(screen, &BaseScreen::configButtonClicked, this,
-            &CuR207Setup::navigateBackToNavigationPage);
-        screen->setConfigButtonDelegated(false);
-    }
+    if (BaseScreen *screen = mainWindow())
+        screen->endConfigButtonDelegation(this, &CuR207Setup::navigateBackToNavigationPage);
     ui->stackedWidget->setCurrentIndex(NavigationPage);
 }
 

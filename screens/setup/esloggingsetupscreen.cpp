@@ -53,12 +53,8 @@ BaseScreen *ESLoggingSetupScreen::baseScreen() const
 
 void ESLoggingSetupScreen::navigationButtonClicked(QAbstractButton *button)
 {
-    if (BaseScreen *screen = baseScreen()) {
-        // Unique: Back must leave an inner page with one press.
-        connect(screen, &BaseScreen::configButtonClicked, this,
-            &ESLoggingSetupScreen::navigateBackToNavigationPage, Qt::UniqueConnection);
-        screen->setConfigButtonDelegated(true);
-    }
+    if (BaseScreen *screen = baseScreen())
+        screen->delegateConfigButton(this, &ESLoggingSetupScreen::navigateBackToNavigationPage);
     const QString name = button->objectName();
     if (name == QLatin1String("history_setup_btn"))
         ui->stacked_es_logging_setup->setCurrentIndex(historyPage);
@@ -68,11 +64,9 @@ void ESLoggingSetupScreen::navigationButtonClicked(QAbstractButton *button)
 
 void ESLoggingSetupScreen::navigateBackToNavigationPage()
 {
-    if (BaseScreen *screen = baseScreen()) {
-        disconnect(screen, &BaseScreen::configButtonClicked, this,
-            &ESLoggingSetupScreen::navigateBackToNavigationPage);
-        screen->setConfigButtonDelegated(false);
-    }
+    if (BaseScreen *screen = baseScreen())
+        screen->endConfigButtonDelegation(
+            this, &ESLoggingSetupScreen::navigateBackToNavigationPage);
     ui->stacked_es_logging_setup->setCurrentIndex(navigationPage);
 }
 

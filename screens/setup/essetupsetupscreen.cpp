@@ -294,12 +294,8 @@ void ESSetupSetupScreen::resizeScrollContents()
 
 void ESSetupSetupScreen::navigationButtonClicked(QAbstractButton *button)
 {
-    if (BaseScreen *screen = baseScreen()) {
-        // Unique: Back must leave an inner page with one press.
-        connect(screen, &BaseScreen::configButtonClicked, this,
-            &ESSetupSetupScreen::navigateBackToNavigationPage, Qt::UniqueConnection);
-        screen->setConfigButtonDelegated(true);
-    }
+    if (BaseScreen *screen = baseScreen())
+        screen->delegateConfigButton(this, &ESSetupSetupScreen::navigateBackToNavigationPage);
     const QString name = button->objectName();
     if (name == QLatin1String("main_setup_btn"))
         ui->stacked_es_st_setup->setCurrentIndex(mainPage);
@@ -309,11 +305,8 @@ void ESSetupSetupScreen::navigationButtonClicked(QAbstractButton *button)
 
 void ESSetupSetupScreen::navigateBackToNavigationPage()
 {
-    if (BaseScreen *screen = baseScreen()) {
-        disconnect(screen, &BaseScreen::configButtonClicked, this,
-            &ESSetupSetupScreen::navigateBackToNavigationPage);
-        screen->setConfigButtonDelegated(false);
-    }
+    if (BaseScreen *screen = baseScreen())
+        screen->endConfigButtonDelegation(this, &ESSetupSetupScreen::navigateBackToNavigationPage);
     ui->stacked_es_st_setup->setCurrentIndex(navigationPage);
 }
 
