@@ -6,10 +6,10 @@
 
 int BasicAlert::escalationTimeSeconds = 30;
 int BasicAlert::nextInstanceNumber = 1;
+int BasicAlert::silencePeriodMs = 30000;
 
 namespace {
 const int newRaiseDelayMs = 3000;
-const int silencePeriodMs = 30000;
 } // namespace
 
 BasicAlert::BasicAlert(QObject *parent, int alertIdentifier, int priority, int category,
@@ -63,6 +63,8 @@ void BasicAlert::notifyChange()
 
 void BasicAlert::enter(AlertState newState)
 {
+    if (state == ActiveSilenced && newState != ActiveSilenced)
+        endSilence();
     previousState = state;
     state = newState;
     changeFlag = true;
@@ -71,6 +73,8 @@ void BasicAlert::enter(AlertState newState)
 
 void BasicAlert::activate()
 {
+    if (state == ActiveSilenced)
+        endSilence();
     previousState = state;
     state = ActiveUnacknowledged;
     if (alertIdentifier == 0)
@@ -140,9 +144,33 @@ void BasicAlert::enterSilenced()
     previousState = state;
     state = ActiveSilenced;
     changeFlag = true;
-    if (stateBeforeTest != ActiveSilenced)
-        QTimer::singleShot(silencePeriodMs, this, &BasicAlert::silenceTimeout);
+    // One silence period per alert, started anew by every silence: the
+    // period of an earlier silence must not end this one early. A silence
+    // given back at the end of a test keeps the period it had.
+    if (stateBeforeTest != ActiveSilenced) {
+        if (!silenceTimer) {
+            silenceTimer = new QTimer(this);
+            silenceTimer->setObjectName(QStringLiteral("silenceTimer"));
+            silenceTimer->setSingleShot(true);
+            connect(silenceTimer, &QTimer::timeout, this, &BasicAlert::silenceTimeout);
+        }
+        silenceTimer->start(silencePeriodMs);
+    }
     notifyChange();
+}
+
+// The alert leaves ActiveSilenced by a command: the silence is over, and an
+// escalation held back for it is dropped, as the operator has dealt with the
+// alert. During a test the silence saved with the state before the test goes
+// on.
+void BasicAlert::endSilence()
+{
+    if (stateBeforeTest == ActiveSilenced)
+        return;
+    if (silenceTimer)
+        silenceTimer->stop();
+    silenced = false;
+    escalationPending = false;
 }
 
 void BasicAlert::applyAcknowledge()
@@ -345,7 +373,12 @@ void BasicAlert::stopTestAlert()
         reactivate();
         break;
     case ActiveSilenced:
-        enterSilenced();
+        // The silence goes on for the rest of its period; one that ran out
+        // during the test ends as its expiry would have ended it.
+        if (silenceTimer && silenceTimer->isActive())
+            enterSilenced();
+        else
+            reactivate();
         break;
     case ActiveAcknowledged:
         enter(ActiveAcknowledged);

@@ -43,6 +43,8 @@ public:
     bool getNewFlag() const { return newFlag; }
     bool getAlertDeactivated() const { return alertDeactivated; }
     static int getEscalationTimeSeconds() { return escalationTimeSeconds; }
+    // How long a silence lasts, for all alerts: 30000 ms unless set.
+    static void setSilencePeriodMs(int msecs) { silencePeriodMs = msecs; }
 
     // false (the condition is not normal) while the alert has no identifier:
     // the raise waits for setAlertIdentifier.
@@ -85,12 +87,14 @@ private:
     void reactivate();
     void enterNormal();
     void enterSilenced();
+    void endSilence();
     void applyAcknowledge();
     void startEscalationTimer();
     void stopEscalationTimer();
 
     static int escalationTimeSeconds;
     static int nextInstanceNumber;
+    static int silencePeriodMs;
 
     int alertIdentifier;
     const int instanceNumber;
@@ -112,6 +116,7 @@ private:
     bool alertDeactivated = false;
     AlertState stateBeforeTest = Normal;
     QTimer *escalationTimer = nullptr;
+    QTimer *silenceTimer = nullptr;
 };
 
 Q_DECLARE_METATYPE(AlertState)

@@ -51,8 +51,14 @@ void WatchdogSingletonWrapper::unregisterThread(QThread *thread)
         exitOnMisuse("WatchdogSingletonWrapper::unregisterThread() called before watchdog is "
                      "initialized! Exiting app...");
     }
-    QMetaObject::invokeMethod(
-        target, "unregisterThread", Qt::QueuedConnection, Q_ARG(QThread *, thread));
+    // Waits until the watchdog has let the thread go: its owner may free the
+    // thread object as soon as the thread has finished, and a check running
+    // in the watchdog's thread must never find it in the books by then. The
+    // watchdog's own thread cannot wait for itself.
+    const Qt::ConnectionType type = QThread::currentThread() == target->thread()
+        ? Qt::DirectConnection
+        : Qt::BlockingQueuedConnection;
+    QMetaObject::invokeMethod(target, "unregisterThread", type, Q_ARG(QThread *, thread));
 }
 
 void WatchdogSingletonWrapper::exitOnMisuse(const char *text)

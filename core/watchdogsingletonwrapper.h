@@ -9,7 +9,10 @@ class Watchdog;
 
 // The process-wide access to the watchdog: any thread registers and
 // unregisters itself here, and the call reaches the watchdog's own thread as
-// a queued call. The start-up sets the watchdog once, before any other thread
+// a queued call. An unregistration returns only once the watchdog has let the
+// thread go, so a thread that unregisters as it finishes is out of the books
+// before anyone waiting for it may free it; the watchdog's thread must be
+// running then. The start-up sets the watchdog once, before any other thread
 // exists; using the wrapper before that, or setting it twice, ends the
 // process with exit code 1.
 class WatchdogSingletonWrapper

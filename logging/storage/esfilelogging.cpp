@@ -47,7 +47,8 @@ ESFileLogging::ESFileLogging(ESStorageDeviceController *storageController,
 ESFileLogging::~ESFileLogging()
 {
     // The thread's end deletes the raw logger in that thread and takes the
-    // thread off the watchdog.
+    // thread off the watchdog; only then does the wait return and the thread
+    // object go with this one.
     rawThread->quit();
     rawThread->wait();
 }
@@ -90,7 +91,8 @@ void ESFileLogging::createRawDataLogging()
         });
     connect(rawThread, &QThread::finished, rawLogger, &QObject::deleteLater);
     // Run in the ending thread itself: at shut-down this object is gone
-    // before a queued call could reach it.
+    // before a queued call could reach it. It returns once the watchdog has
+    // let the thread go, so the destructor's wait covers it.
     QThread *thread = rawThread;
     connect(
         rawThread, &QThread::finished, rawThread,

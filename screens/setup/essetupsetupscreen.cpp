@@ -498,11 +498,39 @@ void ESSetupSetupScreen::multliplexedPopUpMsg(int index)
     const bool notMultiplexed
         = ESDataClass::instance()->getSetup()->TestScreenSetup()->PingingMultiplexed()
         == pingingNotMultiplexed;
-    if (sameFrequency && notMultiplexed)
-        dialog->showDialog(
-            sameFrequencyWarning, QStringLiteral("i"), QString(), QStringLiteral("OK"), 0);
-    else
+    if (sameFrequency && notMultiplexed) {
+        showSameFrequencyWarning(dialog);
+    } else if (sameFrequencyWarningOpen) {
+        // The dialog is shared: a question that another screen has open
+        // stays for its answer, whatever takes this page back.
+        sameFrequencyWarningClosed();
         dialog->hide();
+    }
+}
+
+void ESSetupSetupScreen::showSameFrequencyWarning(CustomDialog *dialog)
+{
+    connect(dialog, &CustomDialog::okButtonClicked, this,
+        &ESSetupSetupScreen::sameFrequencyWarningClosed, Qt::UniqueConnection);
+    connect(dialog, &CustomDialog::cancelButtonClicked, this,
+        &ESSetupSetupScreen::sameFrequencyWarningClosed, Qt::UniqueConnection);
+    sameFrequencyWarningOpen = true;
+    dialog->showDialog(
+        sameFrequencyWarning, QStringLiteral("i"), QString(), QStringLiteral("OK"), 0);
+}
+
+// Answered, or replaced by a question that has now been answered.
+void ESSetupSetupScreen::sameFrequencyWarningClosed()
+{
+    sameFrequencyWarningOpen = false;
+    BaseScreen *screen = baseScreen();
+    CustomDialog *dialog = screen ? screen->getCustomDialog() : nullptr;
+    if (!dialog)
+        return;
+    disconnect(dialog, &CustomDialog::okButtonClicked, this,
+        &ESSetupSetupScreen::sameFrequencyWarningClosed);
+    disconnect(dialog, &CustomDialog::cancelButtonClicked, this,
+        &ESSetupSetupScreen::sameFrequencyWarningClosed);
 }
 
 // ---- Setup restore and system reset ----

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class BaseScreen;
+class CustomDialog;
 class OptionSelector;
 class QAbstractButton;
 class QHideEvent;
@@ -73,6 +74,8 @@ private:
     void switchChannelsBasedOnDepthChanged(int value);
     void disableFrequencyButtons(int channel);
     void setTransducerNameSuffixes(const QString &pos, int channel);
+    void showSameFrequencyWarning(CustomDialog *dialog);
+    void sameFrequencyWarningClosed();
     void createSetupRestoreObjects();
     void resetAvailableSetupsList();
     // The five rows that the part number decides, of channel 1 or 2.
@@ -95,6 +98,8 @@ private:
     QTimer *setupListTimer = nullptr;
     bool initialized = false;
     bool transducerPageOpened = false;
+    // The shared dialog shows this page's same-frequency warning.
+    bool sameFrequencyWarningOpen = false;
     int mainPageRowCount = 13;
     int transducerPageRowCount = 12;
 };

@@ -73,6 +73,10 @@ private slots:
     void escalationTimerFollowsEscalationTime();
     void silenceExpiry_data();
     void silenceExpiry();
+    void everySilenceLastsItsWholePeriod_data();
+    void everySilenceLastsItsWholePeriod();
+    void escalationComesOnceTheSilenceIsOver();
+    void silenceRunningOutDuringATestEnds();
     void identifierZeroKeepsRaisePending_data();
     void identifierZeroKeepsRaisePending();
     void identifierZeroAnnouncesNormalUnderOldIdentifier();
@@ -321,6 +325,67 @@ void TstBasicAlert::silenceExpiry()
         run(&alert, "escalate");
         QCOMPARE(alert.getEscalationCounter(), escalationCounter + 1);
     }
+}
+
+void TstBasicAlert::everySilenceLastsItsWholePeriod_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::newRow("acknowledged, rectified, raised") << "ack,clear,raise";
+    QTest::newRow("rectified, raised") << "clear,raise";
+    QTest::newRow("transferred, raised") << "transfer,raise";
+}
+
+// An alert silenced, dealt with and raised again is silenced anew: the
+// second silence lasts its whole period, whatever became of the first.
+void TstBasicAlert::everySilenceLastsItsWholePeriod()
+{
+    QFETCH(QString, between);
+    const int period = 1000;
+    BasicAlert::setSilencePeriodMs(period);
+    const auto restore = qScopeGuard([] { BasicAlert::setSilencePeriodMs(30000); });
+    BasicAlert alert(nullptr, 207, Warning, CatB, None, false, 60);
+    run(&alert, "raise,silence");
+    QTest::qWait(period / 2);
+    QCOMPARE(alert.getState(), ActiveSilenced);
+    run(&alert, between + ",silence");
+    QCOMPARE(alert.getState(), ActiveSilenced);
+    QElapsedTimer silence;
+    silence.start();
+
+    QTRY_VERIFY_WITH_TIMEOUT(alert.getState() != ActiveSilenced, 5 * period);
+    const qint64 lasted = silence.elapsed();
+    QCOMPARE(alertStateToString(alert.getState()), alertStateToString(ActiveUnacknowledged));
+    // Timers may fire a little early, never by half the period.
+    QVERIFY2(lasted >= period * 9 / 10, qPrintable(QString("lasted %1 ms").arg(lasted)));
+}
+
+// Transferred and raised again before the silence period ran out: the alert
+// is no longer silenced, so its escalation comes when it falls due instead
+// of waiting for that period and then being dropped.
+void TstBasicAlert::escalationComesOnceTheSilenceIsOver()
+{
+    BasicAlert alert(nullptr, 206, Warning, CatB, WarningToWarning, true, 60);
+    Announcements seen(&alert);
+    run(&alert, "raise,silence,transfer,raise");
+    seen.alr.clear();
+    run(&alert, "escalate");
+    QCOMPARE(alert.getEscalationCounter(), 1);
+    QCOMPARE(seen.alr, QStringList({ "206 ActiveUnacknowledged" }));
+}
+
+// A test of a silenced alert: the silence keeps its period, and when that
+// ran out during the test the alert comes back unacknowledged instead of
+// staying silenced for good.
+void TstBasicAlert::silenceRunningOutDuringATestEnds()
+{
+    const int period = 100;
+    BasicAlert::setSilencePeriodMs(period);
+    const auto restore = qScopeGuard([] { BasicAlert::setSilencePeriodMs(30000); });
+    BasicAlert alert(nullptr, 209, Warning, CatB, None, true, 60);
+    run(&alert, "raise,silence,test");
+    QTest::qWait(3 * period);
+    run(&alert, "stopTest");
+    QCOMPARE(alertStateToString(alert.getState()), alertStateToString(ActiveUnacknowledged));
 }
 
 void TstBasicAlert::identifierZeroKeepsRaisePending_data()

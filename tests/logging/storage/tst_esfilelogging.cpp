@@ -17,8 +17,10 @@
 #include "teststoragedevicecontroller.h"
 #include "vgrtestmain.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QPointer>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -28,6 +30,15 @@ using namespace storagefixture;
 using vgrtest::LogCapture;
 
 using BytesMap = QMap<enum_LogToDevice, qint64>;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Freed memory is filled, so that a freed Qt object read inside Qt's own,
+// uninstrumented code fails at once instead of still looking valid.
+extern "C" const char *__asan_default_options()
+{
+    return "max_free_fill_size=4096";
+}
+#endif
 
 namespace {
 QGenericArgument bytesArgument(const BytesMap &bytes)
@@ -97,6 +108,7 @@ private slots:
     void setupsAreSavedOnTheStick();
     void noiseSelfTestFileOnTheStick();
     void destructionEndsTheRawThread();
+    void destructionWhileChecksRun();
 
 private:
     void create();
@@ -291,6 +303,44 @@ void TstESFileLogging::destructionEndsTheRawThread()
     QVERIFY(!thread);
     QVERIFY(!raw);
     QTRY_VERIFY(watchdog->calls().contains("unregister Raw data logging thread"));
+}
+
+// Shut-down while the watchdog checks its threads every few milliseconds:
+// the raw data thread must be out of the watchdog's books before the thread
+// object is freed, or a check asks a freed thread whether it runs.
+void TstESFileLogging::destructionWhileChecksRun()
+{
+    const QString unregistered = QStringLiteral("unregister Raw data logging thread");
+    create();
+    // Whatever the watchdog was still asked by earlier tests is done first.
+    QVERIFY(QMetaObject::invokeMethod(
+        watchdog, [] {}, Qt::BlockingQueuedConnection));
+    const int before = watchdog->calls().count(unregistered);
+
+    // Checks in the watchdog's thread for longer than the destruction takes;
+    // calls queued to the watchdog wait meanwhile, as they do behind a check.
+    QSemaphore started;
+    QSemaphore finished;
+    RecordingWatchdog *checked = watchdog;
+    QMetaObject::invokeMethod(
+        watchdog,
+        [checked, &started, &finished] {
+            started.release();
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 300) {
+                QMetaObject::invokeMethod(
+                    checked, "checkThreads", Qt::DirectConnection, Q_ARG(int, 0));
+                QThread::msleep(2);
+            }
+            finished.release();
+        },
+        Qt::QueuedConnection);
+    started.acquire();
+    logging.reset();
+    const int afterDestruction = watchdog->calls().count(unregistered);
+    QVERIFY(finished.tryAcquire(1, 10000));
+    QCOMPARE(afterDestruction, before + 1);
 }
 
 VGR_TEST_MAIN(TstESFileLogging)

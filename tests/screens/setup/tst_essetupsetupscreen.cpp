@@ -1,10 +1,15 @@
 #include "datamodel/escx40setup.h"
 #include "datamodel/esdataclass.h"
 #include "datamodel/esoptionssetup.h"
+#include "datamodel/esothersettings.h"
 #include "datamodel/essetup.h"
 #include "datamodel/essetupsetup.h"
+#include "datamodel/estransducerselectsetup.h"
+#include "datamodel/estransducersetup.h"
+#include "datamodel/serializationcontroller.h"
 #include "datamodel/setupfilecontroller.h"
 #include "datamodel/signalemitter.h"
+#include "datamodel/snrcalibrationsetup.h"
 #include "nmea/nmeahandler.h"
 #include "nmea/nmeahandlercontainer.h"
 #include "nmea/proprietary/handlerpzvqreboot.h"
@@ -51,6 +56,20 @@ EnumPropertyInfo *optionsInfo(const char *property)
 {
     return ESDataInfoClass::instance()->getSetupDataInfo()->getEnumPropertyInfo(
         QLatin1String(property), QStringLiteral("OptionsSetup"));
+}
+
+EsTransducerSetup *transducer(int channel)
+{
+    ESTransducerSelectSetup *transducers
+        = ESDataClass::instance()->getSetup()->SetupSetup()->TransducerSelectSetup();
+    return channel == 1 ? transducers->TransducerSetup1() : transducers->TransducerSetup2();
+}
+
+// One setting changed by the junction box, as its single-property record.
+void receiveSetting(SerializableClass *settings, const QString &property, int value)
+{
+    SerializationController::instance()->deserializeData(
+        settings->SerializableClass::serializeSingleProperty(property, value));
 }
 
 // A small picture the page can show, with its name written on it.
@@ -102,6 +121,8 @@ private slots:
     void pathNameIsRefusedByTheController();
     void resetOptions_data();
     void resetOptions();
+    void otherScreensQuestionStaysOpen_data();
+    void otherScreensQuestionStaysOpen();
     void screenshots();
 
 private:
@@ -636,6 +657,57 @@ void TstESSetupSetupScreen::resetOptions()
     reboot->findChild<QTimer *>(QStringLiteral("rebootTimer"))->stop();
     boxSetup()->setRestoreAllSetups(0);
     boxSetup()->setRestoreAllSetupsExceptIO(0);
+}
+
+void TstESSetupSetupScreen::otherScreensQuestionStaysOpen_data()
+{
+    QTest::addColumn<QString>("leaving");
+    QTest::newRow("SNR calibration started by the junction box") << "calibration";
+    QTest::newRow("two minutes without a press") << "inactivity";
+}
+
+// The transducer page is left without a press on it while the shared
+// dialog asks another screen's question (here the recommended TVG, asked
+// because the junction box says another display switched the automatic
+// functions on): with different frequencies there is nothing to warn of,
+// and the question stays for its answer.
+void TstESSetupSetupScreen::otherScreensQuestionStaysOpen()
+{
+    QFETCH(QString, leaving);
+    ESSetup *settings = ESDataClass::instance()->getSetup();
+    const int frequency2 = transducer(2)->SensorFrequency();
+    const int tvg1 = transducer(1)->TvgPercentage();
+    transducer(2)->setSensorFrequency(transducer(1)->SensorFrequency() == 0 ? 1 : 0);
+    transducer(1)->setTvgPercentage(40);
+    openSetupPage();
+    button("transducer_setup_btn")->click();
+    QCOMPARE(innerPages()->currentIndex(), 2);
+
+    receiveSetting(settings->OtherSettings(), QStringLiteral("AutoTvgDialog"), 1);
+    CustomDialog *dialog = screen->getCustomDialog();
+    auto *text = dialog->findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(dialog->isVisible());
+    const QString question = text->text();
+    QVERIFY(question.startsWith(QLatin1String("Recommended TVG value")));
+
+    if (leaving == QLatin1String("calibration")) {
+        receiveSetting(settings->SnrCalibSetup(), QStringLiteral("Status"), 1);
+    } else {
+        auto *idle = screen->findChild<QTimer *>(QStringLiteral("inactivityTimer"));
+        QVERIFY(idle && idle->isActive());
+        QVERIFY(QMetaObject::invokeMethod(idle, "timeout"));
+    }
+    QCOMPARE(innerPages()->currentIndex(), 0);
+    const bool stillAsked = dialog->isVisible() && text->text() == question;
+
+    if (leaving == QLatin1String("calibration"))
+        receiveSetting(settings->SnrCalibSetup(), QStringLiteral("Status"), 0);
+    if (dialog->isVisible())
+        dialog->findChild<QPushButton *>(QStringLiteral("cancel_btn"))->click();
+    receiveSetting(settings->OtherSettings(), QStringLiteral("AutoTvgDialog"), 0);
+    transducer(2)->setSensorFrequency(frequency2);
+    transducer(1)->setTvgPercentage(tvg1);
+    QVERIFY(stillAsked);
 }
 
 void TstESSetupSetupScreen::screenshots()
