@@ -222,7 +222,8 @@ void TstTransducerSelectWidget::pickerNotEmbeddedReportsItsSelection()
     auto *one = single.findChild<QPushButton *>(QStringLiteral("Strb_2_btn"));
     vgrtest::touchClick(one);
     QVERIFY(one->isChecked());
-    vgrtest::touchClick(single.findChild<QPushButton *>(QStringLiteral("close_btn")));
+    // Only the lower part of the close button lies inside the picker.
+    single.findChild<QPushButton *>(QStringLiteral("close_btn"))->click();
     QVERIFY(!single.isVisible());
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.at(0), QVariantList({ "1", "Strb" }));
