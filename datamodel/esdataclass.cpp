@@ -40,7 +40,10 @@
 #include "echogram/echogramcolorscales.h"
 #include "echogram/multiplees_transducersbuffer.h"
 
+#include <QDebug>
 #include <QMetaType>
+
+#include <cstdlib>
 
 namespace {
 template <typename Type> void registerDataType(const char *name)
@@ -293,4 +296,15 @@ void ESDataClass::initReceivedTimestamps()
 {
     setup->initReceivedTimestampHash();
     communicationInformation->initReceivedTimestampHash();
+}
+
+int ESDataClass::systemType()
+{
+    const SystemInformation &system = SystemInformation::instance();
+    if (system.isExtraProduct1)
+        return 1;
+    if (system.isExtraProduct2)
+        return 2;
+    qDebug().noquote() << "Wrong system type: " + system.productType;
+    std::abort();
 }

@@ -54,6 +54,11 @@ public:
 
     void initReceivedTimestamps();
 
+    // The system type of the further products, 1 or 2. No product of the
+    // product table is one of them: for every other product the type is a
+    // build error, written to the debug stream before the process aborts.
+    static int systemType();
+
     ES_Alerts *alerts = nullptr;
     ESCommunicationInformation *communicationInformation = nullptr;
 

@@ -14,11 +14,27 @@ class NmeaPorts : public QObject
     Q_OBJECT
 
 public:
+    // The flags of the system information that choose the port table.
+    struct Layout
+    {
+        bool hasSeparateInternalLink;
+        bool isSoftwareJB;
+        bool isVgr100;
+    };
+
     explicit NmeaPorts(QObject *parent = nullptr);
     ~NmeaPorts() override;
 
-    // Creates and opens the three readers; false when any failed to open.
+    // The layout of this build.
+    static Layout systemLayout();
+
+    // Creates and opens the three readers of this build's table; false when
+    // any failed to open.
     bool createPorts();
+    // The same for the table of the layout. A display on a separate internal
+    // link has no NMEA ports of its own: its readers are made but neither
+    // listed nor opened.
+    bool createPorts(const Layout &layout);
     // The reader at the index, null (and logged) when there is none.
     SerialReader *reader(int index) const;
     QList<SerialReader *> readers() const { return readerList; }

@@ -1,8 +1,10 @@
 #include "hardware/serialdevice.h"
 
+#include "core/systeminformation.h"
 #include "hardware/rs485control.h"
 
 #include <QSerialPort>
+#include <QStringList>
 
 SerialDevice::SerialDevice(const QString &portName, QueryMode queryMode, QObject *parent)
     : QObject(parent), port(new QSerialPort(this)), name(portName), mode(queryMode)
@@ -16,12 +18,41 @@ SerialDevice::~SerialDevice()
     close();
 }
 
+namespace {
+const char defaultDeviceFolder[] = "/dev";
+
+QString &boardDeviceFolder()
+{
+    static QString folder = QString::fromLatin1(defaultDeviceFolder);
+    return folder;
+}
+
+// The serial devices of the board's NMEA ports and transceiver line.
+bool isBoardPortName(const QString &portName)
+{
+    static const QStringList names { QStringLiteral("ttyS1"), QStringLiteral("ttyS2"),
+        QStringLiteral("ttyS3") };
+    return names.contains(portName);
+}
+} // namespace
+
 QString SerialDevice::deviceLocation(const QString &portName)
 {
     if (portName.startsWith(QLatin1Char('/')))
         return portName;
-    // The board's device table: empty in this build.
-    return QString();
+    if (!SystemInformation::instance().isLinux || !isBoardPortName(portName))
+        return QString();
+    return boardDeviceFolder() + QLatin1Char('/') + portName;
+}
+
+QString SerialDevice::deviceFolder()
+{
+    return boardDeviceFolder();
+}
+
+void SerialDevice::setDeviceFolder(const QString &folder)
+{
+    boardDeviceFolder() = folder.isEmpty() ? QString::fromLatin1(defaultDeviceFolder) : folder;
 }
 
 void SerialDevice::setPortName(const QString &portName)

@@ -12,10 +12,11 @@ class QSerialPort;
 // stop bit, no flow control, a baud rate, and two settings the underlying
 // port class lacks: the RS-485 switch (a board call) and the query mode.
 //
-// Names: an absolute path names the device file itself; a bare board name
-// ("ttyS3") goes through the board's device table, which maps to no device
-// in this build, so opening it fails without touching any device of the
-// machine the program runs on.
+// Names: an absolute path names the device file itself. A board port name
+// ("ttyS1", "ttyS2", "ttyS3") names the device of that name in the device
+// folder on the board platform; on the desktop platform it names no device,
+// so opening it fails without touching any device of the machine the
+// program runs on.
 class SerialDevice : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,10 @@ public:
 
     // The device file a port name stands for; empty when there is none.
     static QString deviceLocation(const QString &portName);
+    // The folder of the board's serial devices, "/dev" unless set; an empty
+    // folder sets it back. Set before the ports are created.
+    static QString deviceFolder();
+    static void setDeviceFolder(const QString &folder);
 
     QString portName() const { return name; }
     void setPortName(const QString &portName);

@@ -38,19 +38,22 @@ void HandlerDdc::handle(NmeaMessage *received)
         || command->Status()->getValue() != QLatin1String("C"))
         return;
     RemoteDimmingSetup *setup = dimmingSetup();
+    // The command as this unit takes it, in a copy of our own so that the
+    // lent message stays as it came. The reply is built from it: a
+    // percentage that was not applied goes back as an empty field, so the
+    // commanding unit learns of it.
+    MsgDdc taken(talker);
+    taken.assignFieldsFrom(command);
     if (setup && !lockTimer.isActive()) {
         lockTimer.start();
-        // A copy of our own, so the lent message stays as it came.
-        MsgDdc applied(talker);
-        applied.assignFieldsFrom(command);
         if (setup->IgnorePercentageInDdc() == ignorePercentageYes)
-            applied.BrightnessPercentage()->setValid(false);
+            taken.BrightnessPercentage()->setValid(false);
         setup->setPropertyValid(
-            QLatin1String(brightnessName), applied.BrightnessPercentage()->isValid());
+            QLatin1String(brightnessName), taken.BrightnessPercentage()->isValid());
         switch (setup->OperationMode()) {
         case Receive:
         case ReceiveAndTransmit:
-            storeMessageFields(&applied);
+            storeMessageFields(&taken);
             break;
         case Transmit:
             if (command->getSourcePort() != QLatin1String("UDP"))
@@ -61,7 +64,7 @@ void HandlerDdc::handle(NmeaMessage *received)
         }
         setup->setPropertyValid(QLatin1String(brightnessName), true);
     }
-    sendReply(command);
+    sendReply(&taken);
 }
 
 void HandlerDdc::sendReply(const NmeaMessage *received)

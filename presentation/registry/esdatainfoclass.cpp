@@ -66,6 +66,11 @@ PropertyInfo *ESDataInfoClass::getRuntimePropertyInfo(const QString &name) const
     return runtimeDataInfo->findPropertyInfo(name, QStringLiteral("ESRuntime"));
 }
 
+PropertyInfo *ESDataInfoClass::getSeaTestRuntimePropertyInfo(const QString &name) const
+{
+    return runtimeDataInfo->findPropertyInfo(name, QStringLiteral("SeaTestRuntime"));
+}
+
 PropertyInfo *ESDataInfoClass::nextRuntimePropertyInfo(const QString &name) const
 {
     const QList<QByteArray> names = runtimeDataInfo->dynamicPropertyNames();

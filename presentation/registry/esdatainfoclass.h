@@ -37,6 +37,9 @@ public:
     SetupPropertyInfo *getSetupPropertyInfo(
         const QString &kind, const QString &name, const QString &className) const;
     PropertyInfo *getRuntimePropertyInfo(const QString &name) const;
+    // The lookup of the runtime node under the object name "SeaTestRuntime";
+    // no data object has it here, so only hidden runtime values are found.
+    PropertyInfo *getSeaTestRuntimePropertyInfo(const QString &name) const;
     // The shown runtime value after `name`, wrapping round; the first one
     // for a name that is not shown.
     PropertyInfo *nextRuntimePropertyInfo(const QString &name) const;

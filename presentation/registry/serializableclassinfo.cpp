@@ -44,11 +44,23 @@ PropertyInfo *SerializableClassInfo::findPropertyInfo(
 
 void SerializableClassInfo::updateAllPropertyInfos()
 {
+    refreshLeaves(nullptr);
+}
+
+void SerializableClassInfo::setAllSourcesValid(bool valid)
+{
+    refreshLeaves(&valid);
+}
+
+void SerializableClassInfo::refreshLeaves(const bool *validity)
+{
     if (hasChildInfos()) {
         for (SerializableClassInfo *child : qAsConst(children))
-            child->updateAllPropertyInfos();
+            child->refreshLeaves(validity);
         return;
     }
+    if (validity)
+        sourceObject->setAllPropertiesValid(*validity);
     const QList<QByteArray> names = dynamicPropertyNames();
     for (const QByteArray &name : names) {
         if (PropertyInfo *info = findPropertyInfo(QString::fromLatin1(name), objectName()))

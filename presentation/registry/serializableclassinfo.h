@@ -42,6 +42,9 @@ public:
     // further down hears it once for each node above it) and refreshes
     // nothing of its own.
     void updateAllPropertyInfos();
+    // The same walk, but each leaf first marks every tracked property of
+    // its data object valid or invalid at once.
+    void setAllSourcesValid(bool valid);
 
     // The value of the first "type=" token; throws when there is none.
     static QString propertyInfoType(const QString &metadata);
@@ -70,6 +73,9 @@ protected:
 
 private:
     const SerializableClassInfo *findNode(const QString &className) const;
+    // The refresh walk; with a validity, each leaf sets it on its source
+    // before it refreshes its informations.
+    void refreshLeaves(const bool *validity);
 
     SerializableClass *sourceObject = nullptr;
     QList<SerializableClassInfo *> children;

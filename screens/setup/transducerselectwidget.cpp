@@ -64,7 +64,7 @@ TransducerSelectWidget::TransducerSelectWidget(QWidget *parent)
         &PropertyInfo::valueChanged, this,
         [this](const QString &value) { onPositionChanged(value, QStringLiteral("2")); });
 
-    ui->transducerButtons->setExclusive(!setupMode);
+    ui->transducerButtons->setExclusive(!embedded);
 }
 
 TransducerSelectWidget::~TransducerSelectWidget()
@@ -72,14 +72,14 @@ TransducerSelectWidget::~TransducerSelectWidget()
     delete ui;
 }
 
-void TransducerSelectWidget::setSetupMode(bool setup)
+void TransducerSelectWidget::setEmbedded(bool isEmbedded)
 {
-    setupMode = setup;
+    embedded = isEmbedded;
 }
 
-bool TransducerSelectWidget::isSetupMode() const
+bool TransducerSelectWidget::isEmbedded() const
 {
-    return setupMode;
+    return embedded;
 }
 
 QPixmap TransducerSelectWidget::vesselPicture(const QString &vesselImage, const QString &suffix)
@@ -101,7 +101,7 @@ void TransducerSelectWidget::restyle()
 
 void TransducerSelectWidget::transducerButtonClicked(QAbstractButton *button)
 {
-    if (setupMode)
+    if (embedded)
         setupClick(button);
     else
         selectionClick(button);
@@ -168,7 +168,7 @@ void TransducerSelectWidget::selectionClick(QAbstractButton *button)
 
 void TransducerSelectWidget::resetSelectedButton()
 {
-    if (!setupMode && !isVisible())
+    if (!embedded && !isVisible())
         return;
     if (selectedButton)
         selectedButton->setChecked(false);
@@ -186,20 +186,20 @@ void TransducerSelectWidget::on_close_btn_clicked()
 
 void TransducerSelectWidget::showEvent(QShowEvent *event)
 {
-    if (setupMode)
+    if (embedded)
         ui->close_btn->hide();
     QWidget::showEvent(event);
 }
 
 void TransducerSelectWidget::onPositionChanged(const QString &position, const QString &number)
 {
-    if (setupMode) {
-        positionChangedInSetupMode(position, number);
+    if (embedded) {
+        positionChangedWhenEmbedded(position, number);
         return;
     }
-    setupMode = true;
-    positionChangedInSetupMode(position, number);
-    setupMode = false;
+    embedded = true;
+    positionChangedWhenEmbedded(position, number);
+    embedded = false;
 }
 
 QAbstractButton *TransducerSelectWidget::freeButtonAt(const QString &position) const
@@ -212,7 +212,7 @@ QAbstractButton *TransducerSelectWidget::freeButtonAt(const QString &position) c
     return nullptr;
 }
 
-void TransducerSelectWidget::positionChangedInSetupMode(
+void TransducerSelectWidget::positionChangedWhenEmbedded(
     const QString &position, const QString &number)
 {
     const QList<QAbstractButton *> buttons = ui->transducerButtons->buttons();

@@ -11,11 +11,12 @@ class Ui_TransducerSelectWidget;
 
 // The vessel-plan picker on which the two transducer channels stand as the
 // numbers "1" and "2" on buttons at the bow (Fwd), the stern (Aft), port and
-// starboard (Strb), two buttons a side. In setup mode a number is moved by
-// pressing it and then a free button, which writes that channel's
-// Position; a channel's Position written elsewhere moves its number on the
-// plan. Outside setup mode a press only selects a numbered button, which
-// the close button reports.
+// starboard (Strb), two buttons a side. Embedded in the transducer setup
+// page, a number is moved by pressing it and then a free button, which
+// writes that channel's Position, and the close button stays hidden; a
+// channel's Position written elsewhere moves its number on the plan. Not
+// embedded, a press only selects a numbered button, which the close button
+// reports.
 class TransducerSelectWidget : public QWidget
 {
     Q_OBJECT
@@ -24,8 +25,8 @@ public:
     explicit TransducerSelectWidget(QWidget *parent = nullptr);
     ~TransducerSelectWidget() override;
 
-    void setSetupMode(bool setup);
-    bool isSetupMode() const;
+    void setEmbedded(bool embedded);
+    bool isEmbedded() const;
 
     // The vessel picture of the program's own folder: "images/vessel_",
     // the vessel image text and the suffix ("_plan.png"); an empty pixmap
@@ -33,7 +34,7 @@ public:
     static QPixmap vesselPicture(const QString &vesselImage, const QString &suffix);
 
 signals:
-    // A numbered button was selected in setup mode.
+    // A numbered button was selected while embedded.
     void selectedConnector(QString connector);
     // Closed with a button selected: its number and its side.
     void selectedTransducer(QString connector, QString position);
@@ -53,7 +54,7 @@ private:
     // Runs whenever a channel's Position changes: moves the channel's
     // number onto a button of that side, or takes it off the plan.
     void onPositionChanged(const QString &position, const QString &number);
-    void positionChangedInSetupMode(const QString &position, const QString &number);
+    void positionChangedWhenEmbedded(const QString &position, const QString &number);
     // The first button in use whose text is empty and whose name names
     // the side; null when the side is full.
     QAbstractButton *freeButtonAt(const QString &position) const;
@@ -62,7 +63,7 @@ private:
     void restyle();
 
     Ui_TransducerSelectWidget *ui;
-    bool setupMode = true;
+    bool embedded = true;
     QAbstractButton *selectedButton = nullptr;
     QTimer *deselectTimer = nullptr;
 };

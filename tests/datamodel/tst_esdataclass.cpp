@@ -18,6 +18,7 @@
 #include "vgrtestmain.h"
 
 #include <QMetaProperty>
+#include <QProcess>
 
 class TstESDataClass : public QObject
 {
@@ -29,6 +30,7 @@ private slots:
     void recordsLeaveAsProprietaryData();
     void currentSystem_data();
     void currentSystem();
+    void systemTypeOfThisProductAborts();
     void localReset();
     void localResetExceptIo();
     void sharedResetSendsOnceThenSaves();
@@ -101,6 +103,16 @@ void TstESDataClass::currentSystem()
     // There is one data class in this system: every text leaves the hub.
     DataSingleton::instance()->changeCurrentSystem(system);
     QCOMPARE(DataSingleton::instance()->getData(), ESDataClass::instance());
+}
+
+void TstESDataClass::systemTypeOfThisProductAborts()
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + "/helper_systemtype", QStringList());
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    const QByteArray errors = process.readAllStandardError();
+    QVERIFY2(errors.contains("Wrong system type: VGR200\n"), errors.constData());
 }
 
 void TstESDataClass::setDisplayValues()

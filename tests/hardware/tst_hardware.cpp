@@ -144,7 +144,7 @@ void TstHardware::initFailsWithoutSerialPortsAndSaysSo()
     QTest::ignoreMessage(QtDebugMsg,
         "!!!!!!!!!!!!!!!!!!!!!!!!!!!!  Check Hardware!        !!!!!!!!!!!!!!!!!!!!!!!!!!!!");
     QTest::ignoreMessage(QtDebugMsg, qPrintable(border));
-    // The board's serial devices are not on this machine.
+    // The desktop opens none of the board's serial devices.
     QVERIFY(!hardware.init("lo"));
 
     // Nothing is undone: every object is there and owned by the hardware.

@@ -1,3 +1,4 @@
+#include "echogram/echosounderserialreader.h"
 #include "hardware/nmeaports.h"
 #include "hardware/serialdevice.h"
 #include "hardware/serialreader.h"
@@ -28,6 +29,8 @@ private slots:
     void rs485FlagReachesTheDevice();
     void readerByIndex_data();
     void readerByIndex();
+    void portTable_data();
+    void portTable();
     void boardPortsDoNotOpenInThisBuild();
 
 private:
@@ -279,12 +282,88 @@ void TstSerialReader::readerByIndex()
     QCOMPARE(reader->portNumber(), index);
 }
 
+namespace {
+// A reader as the table gives it: name, direction, baud rate and what sets
+// it apart.
+QString describe(const SerialReader *reader)
+{
+    const char *const directions[] = { "r", "w", "rw" };
+    QString text = reader->portName() + ' ' + directions[reader->direction()] + ' '
+        + QString::number(reader->baudRate());
+    if (qobject_cast<const EchosounderSerialReader *>(reader))
+        text += " transceiver";
+    if (reader->connectionType() == Qt::DirectConnection)
+        text += " direct";
+    return text;
+}
+} // namespace
+
+void TstSerialReader::portTable_data()
+{
+    QTest::addColumn<bool>("separateLink");
+    QTest::addColumn<bool>("junctionBox");
+    QTest::addColumn<bool>("vgr100");
+    QTest::addColumn<QStringList>("readers");
+
+    QTest::newRow("every product")
+        << false << false << false
+        << QStringList { "ttyS3 rw 4800", "ttyS1 r 4800", "ttyS2 rw 4800" };
+    QTest::newRow("junction box of every product")
+        << false << true << true
+        << QStringList { "ttyS3 rw 4800", "ttyS1 r 4800", "ttyS2 rw 4800" };
+    QTest::newRow("display on a separate link") << true << false << false << QStringList();
+    QTest::newRow("VGR100 junction box on a separate link")
+        << true << true << true
+        << QStringList { "ttyS3 rw 4800", "ttyS1 rw 4800", "ttyS2 rw 115200 transceiver" };
+    QTest::newRow("junction box on a separate link")
+        << true << true << false
+        << QStringList { "ttyS3 rw 4800", "ttyS1 rw 4800", "ttyS2 rw 4800 direct" };
+}
+
+// The devices of each table; on the desktop none of them opens, and a
+// display on a separate link has no ports to open.
+void TstSerialReader::portTable()
+{
+    QFETCH(bool, separateLink);
+    QFETCH(bool, junctionBox);
+    QFETCH(bool, vgr100);
+    QFETCH(QStringList, readers);
+
+    for (const QString &reader : qAsConst(readers)) {
+        const QString name = reader.section(' ', 0, 0);
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("About to open port: " + name));
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("Error opening port: " + name));
+    }
+    NmeaPorts ports;
+    QCOMPARE(ports.createPorts({ separateLink, junctionBox, vgr100 }), readers.isEmpty());
+    QStringList got;
+    for (int index = 0; index < ports.readers().size(); ++index) {
+        SerialReader *reader = ports.reader(index);
+        QCOMPARE(reader->portNumber(), index);
+        QVERIFY(!reader->device()->isOpen());
+        got << describe(reader);
+        // The transceiver line is the transceiver link's own.
+        const bool transceiver = got.last().contains("transceiver");
+        QCOMPARE(reader->isForwardedToController(), !transceiver);
+        QCOMPARE(reader->useRs485(), transceiver);
+    }
+    QCOMPARE(got, readers);
+}
+
+// Even with devices under the board's names in the device folder, the
+// desktop opens none of them.
 void TstSerialReader::boardPortsDoNotOpenInThisBuild()
 {
+    SerialPortsFixture devices;
+    QVERIFY(devices.linkBoardDevices());
+    for (const char *name : { "ttyS3", "ttyS1", "ttyS2" })
+        QCOMPARE(SerialDevice::deviceLocation(name), QString());
+
     NmeaPorts ports;
     QVERIFY(!SerialPortsFixture::createBoardPorts(ports));
     QCOMPARE(ports.readers().size(), 3);
-    QVERIFY(!ports.reader(0)->device()->isOpen());
+    for (SerialReader *reader : ports.readers())
+        QVERIFY(!reader->device()->isOpen());
     QCOMPARE(ports.reader(0)->sendMessage("$SDDPT,1\r\n"), -1);
 }
 

@@ -139,8 +139,13 @@ void TstEquipmentControlHandlers::ddcCommand_data()
                                             << "N" << 20 << reply;
     QTest::newRow("RX/TX applies and answers") << 1 << 1 << night << "Serial_1"
                                                << "N" << 20 << reply;
+    // The percentage that was not applied goes back empty, so the commanding
+    // unit learns of it.
+    const QStringList replyWithoutPercentage { vgrtest::sentence("SDDDC,N,,N,R").trimmed() };
     QTest::newRow("RX ignoring the percentage") << 0 << 0 << night << "UDP"
-                                                << "N" << 50 << reply;
+                                                << "N" << 50 << replyWithoutPercentage;
+    QTest::newRow("TX ignoring the percentage") << 2 << 0 << night << "UDP"
+                                                << "D" << 50 << replyWithoutPercentage;
     QTest::newRow("TX from a serial port sends its own command first")
         << 2 << 1 << night << "Serial_1"
         << "D" << 50 << (QStringList { "$SDDDC,D,50,D,C*12" } + reply);

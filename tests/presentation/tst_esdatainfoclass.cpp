@@ -44,6 +44,7 @@ private slots:
     void nextRuntimeValue();
     void runtimeTexts();
     void refreshWalk();
+    void validityResetWalk();
     void unitScalesDriveEveryDepthAndSpeed();
 
 private:
@@ -245,6 +246,9 @@ void TstESDataInfoClass::runtimeValues()
     QCOMPARE(node->findPropertyInfo("UtcDateTime", "NoSuchObject"), time);
     QCOMPARE(node->getRuntimePropertyInfo("Cu24V")->name(), QString("Cu24V"));
     QCOMPARE(node->findPropertyInfo("DepthKeel", "NoSuchObject"), nullptr);
+    // No data object is named "SeaTestRuntime": only the hidden values answer.
+    QCOMPARE(registry()->getSeaTestRuntimePropertyInfo("UtcDateTime"), time);
+    QCOMPARE(registry()->getSeaTestRuntimePropertyInfo("DepthKeel"), nullptr);
     QCOMPARE(
         registry()->getRuntimePropertyInfo("Heading"), node->getRuntimePropertyInfo("Heading"));
     QCOMPARE(registry()->getRuntimePropertyInfo("heading"), nullptr);
@@ -319,6 +323,48 @@ void TstESDataInfoClass::refreshWalk()
     root->updateAllPropertyInfos();
     for (int watch = 0; watch < watched.size(); ++watch)
         QVERIFY2(spies.at(watch)->count() == expected.at(watch), watched.at(watch).first);
+}
+
+// The validity reset takes the refresh walk: each leaf object marks all its
+// tracked properties at once before its informations refresh; the plain
+// results of the noise self-test, beside its children, keep their validity.
+void TstESDataInfoClass::validityResetWalk()
+{
+    SetupDataInfo *root = registry()->getSetupDataInfo();
+    const QList<QPair<const char *, const char *>> leaves = { { "AlarmShallow", "AlertSetup" },
+        { "ScalesDepth", "OptionsSetup" }, { "Range", "TransducerSetup1" } };
+    const QList<int> refreshes = { 1, 2, 4 };
+    PropertyInfo *noiseResult = root->getPropertyInfo("NoiseResultCH1", "NoiseSelfTest");
+    QVERIFY(noiseResult);
+    const bool noiseResultValid = noiseResult->isSourceValid();
+
+    for (bool valid : { false, true }) {
+        QList<QSharedPointer<QSignalSpy>> spies;
+        for (const auto &property : leaves) {
+            PropertyInfo *info = root->getPropertyInfo(property.first, property.second);
+            QVERIFY2(info && info->isSourceValid() != valid, property.first);
+            spies.append(QSharedPointer<QSignalSpy>::create(info, &PropertyInfo::valueChanged));
+        }
+        QSignalSpy noiseRefreshes(noiseResult, &PropertyInfo::valueChanged);
+        root->setAllSourcesValid(valid);
+        for (int leaf = 0; leaf < leaves.size(); ++leaf) {
+            const auto &property = leaves.at(leaf);
+            QVERIFY2(
+                root->getPropertyInfo(property.first, property.second)->isSourceValid() == valid,
+                property.first);
+            QVERIFY2(spies.at(leaf)->count() == refreshes.at(leaf), property.first);
+        }
+        QCOMPARE(noiseResult->isSourceValid(), noiseResultValid);
+        QCOMPARE(noiseRefreshes.count(), 0);
+    }
+
+    // The runtime node is a leaf of its own.
+    PropertyInfo *depth = registry()->getRuntimePropertyInfo("DepthKeel");
+    runtime()->setPropertyValid("DepthKeel", false);
+    registry()->getRuntimeDataInfo()->setAllSourcesValid(true);
+    QVERIFY(depth->isSourceValid());
+    registry()->getRuntimeDataInfo()->setAllSourcesValid(false);
+    QVERIFY(!depth->isSourceValid());
 }
 
 // The unit scales reach every changeable depth and speed: values, lists and

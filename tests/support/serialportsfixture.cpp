@@ -3,6 +3,8 @@
 #include "hardware/serialdevice.h"
 #include "hardware/serialreader.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,6 +33,21 @@ bool SerialPortsFixture::createBoardPorts(NmeaPorts &ports)
         QTest::ignoreMessage(QtDebugMsg, qPrintable(QString("Error opening port: ") + name));
     }
     return ports.createPorts();
+}
+
+bool SerialPortsFixture::linkBoardDevices()
+{
+    const QString folder = SerialDevice::deviceFolder();
+    if (!QDir().mkpath(folder))
+        return false;
+    const char *const names[] = { "ttyS3", "ttyS1", "ttyS2" };
+    for (int port = 0; port < int(pty.size()); ++port) {
+        const QString link = folder + QLatin1Char('/') + QLatin1String(names[port]);
+        QFile::remove(link);
+        if (!pty[port].isValid() || !QFile::link(pty[port].slavePath(), link))
+            return false;
+    }
+    return true;
 }
 
 bool SerialPortsFixture::writeChunk(int port, const QByteArray &chunk)

@@ -23,6 +23,10 @@ public:
     // even after a failure, and each failure is logged (the test fails when
     // one of the log lines is missing).
     static bool createBoardPorts(NmeaPorts &ports);
+    // Lays the three ptys into the board's device folder under the board's
+    // port names, index order "ttyS3", "ttyS1", "ttyS2"; false when one
+    // could not be laid.
+    bool linkBoardDevices();
     // Writes one chunk to the master of the port and waits until the reader
     // has taken it in.
     bool writeChunk(int port, const QByteArray &chunk);

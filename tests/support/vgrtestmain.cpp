@@ -1,5 +1,7 @@
 #include "vgrtestmain.h"
 
+#include "hardware/serialdevice.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -12,6 +14,10 @@ int runTest(QObject *testObject, int argc, char **argv)
         qCritical("cannot create a temporary working directory");
         return 1;
     }
+    // No test opens a serial device of the machine: on the board platform
+    // the port names lead into a folder of the test's own, empty unless the
+    // test lays its pseudo-terminals there.
+    SerialDevice::setDeviceFolder(workingDirectory.filePath(QStringLiteral("dev")));
     return QTest::qExec(testObject, argc, argv);
 }
 

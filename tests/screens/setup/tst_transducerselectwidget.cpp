@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -74,6 +75,7 @@ private slots:
     void init();
     void cleanup();
     void eightButtonsInUse();
+    void pickerNotEmbeddedReportsItsSelection();
     void partNumberDecidesEditableRows_data();
     void partNumberDecidesEditableRows();
     void oneApprovedPrimary_data();
@@ -196,12 +198,36 @@ void TstTransducerSelectWidget::eightButtonsInUse()
 {
     QCOMPARE(positions->buttons().size(), 8);
     QVERIFY(!positions->exclusive());
-    QVERIFY(picker->isSetupMode());
+    QVERIFY(picker->isEmbedded());
     for (const char *name : { "Fwd_3_btn", "Aft_3_btn", "Port_3_btn", "Strb_3_btn" })
         QVERIFY2(picker->findChild<QPushButton *>(name)->isHidden(), name);
     openTransducerPage();
     QVERIFY(!picker->findChild<QPushButton *>(QStringLiteral("close_btn"))->isVisible());
     QCOMPARE(numbers(), QStringList({ "Fwd_2_btn=2", "Strb_2_btn=1" }));
+}
+
+// Out of the setup page the picker shows its close button, a press only
+// selects a numbered button, and closing reports it; no setting changes.
+void TstTransducerSelectWidget::pickerNotEmbeddedReportsItsSelection()
+{
+    TransducerSelectWidget single;
+    single.setEmbedded(false);
+    QVERIFY(!single.isEmbedded());
+    single.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&single));
+    QVERIFY(single.findChild<QPushButton *>(QStringLiteral("close_btn"))->isVisible());
+    QSignalSpy selected(&single, &TransducerSelectWidget::selectedTransducer);
+
+    vgrtest::touchClick(single.findChild<QPushButton *>(QStringLiteral("Aft_1_btn")));
+    auto *one = single.findChild<QPushButton *>(QStringLiteral("Strb_2_btn"));
+    vgrtest::touchClick(one);
+    QVERIFY(one->isChecked());
+    // Only the lower part of the close button lies inside the picker.
+    single.findChild<QPushButton *>(QStringLiteral("close_btn"))->click();
+    QVERIFY(!single.isVisible());
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.at(0), QVariantList({ "1", "Strb" }));
+    QCOMPARE(vgrtest::takeValuesOf(*records, "Position"), QStringList());
 }
 
 void TstTransducerSelectWidget::partNumberDecidesEditableRows_data()
