@@ -18,21 +18,67 @@ int sentenceNumberOfTag(const QString &tag)
     return tag.midRef(start, end - start).toInt();
 }
 
-// A received key names its group by the sentence count and the group
-// identifier ("1-2-5-41"); a shorter "g:" value leaves the datagram without
-// a group, and it is dropped.
 constexpr int groupKeyParts = 4;
+constexpr int bitsPerPart = 16;
+constexpr uint highestPartValue = 0xffff;
 } // namespace
 
+GroupKey GroupKey::fromText(const QString &text)
+{
+    GroupKey key;
+    const QVector<QStringRef> parts = text.splitRef(QLatin1Char('-'));
+    if (parts.size() != groupKeyParts)
+        return key;
+    for (const QStringRef &part : parts) {
+        bool isNumber = false;
+        const uint number = part.toUInt(&isNumber);
+        // toUInt takes a sign and blanks; a key has digits only.
+        if (!isNumber || number > highestPartValue || !part.at(0).isDigit()
+            || !part.at(part.size() - 1).isDigit())
+            return key;
+        key.value = key.value << bitsPerPart | number;
+    }
+    key.valid = true;
+    return key;
+}
+
+quint64 sfiCode(const QString &sfi)
+{
+    quint64 code = 0;
+    for (QChar c : sfi)
+        code = code << 8 | quint8(c.unicode());
+    return code;
+}
+
+// A received key that is not four numbers ("g:" with fewer than three, or
+// with other characters) names no group the reassembly can complete: the
+// datagram is dropped.
 UdpDatagramRecord::UdpDatagramRecord(const QByteArray &datagram, const QStringList &awaitingSfis)
     : bytes(datagram)
-    , key(UdpParserClass::getGroupLineKey(datagram))
     , settingsDatagram(datagram.contains("t:pzvqsetup"))
-    , groupTag(UdpParserClass::getTagBlock(datagram).contains(QLatin1String("g:")))
+    , serializedData(UdpParserClass::isSerializedData(datagram))
     , awaiting(awaitingSfis)
 {
-    valid = key.split(QLatin1Char('-')).size() >= groupKeyParts
-        && UdpParserClass::verifyTagBlockChecksums(datagram);
+    const QStringList pieces = UdpParserClass::splitDatagram(datagram);
+    const QString tag = UdpParserClass::getTagBlock(pieces);
+    key = UdpParserClass::getGroupLineKey(datagram, tag);
+    keyValue = GroupKey::fromText(key);
+    valid = keyValue.isValid() && UdpParserClass::verifyTagBlockChecksums(pieces);
+    if (!valid)
+        return;
+    groupTag = tag.contains(QLatin1String("g:"));
+    source = UdpParserClass::getSourceSfi(datagram, tag);
+    sourceNumber = sfiCode(source);
+    destinations = UdpParserClass::getDestinationSfis(datagram, tag);
+    if (tag.contains(QLatin1String("x:")))
+        xCluster = UdpParserClass::getDestinationCluster(datagram, tag);
+    if (tag.contains(QLatin1String("z:")))
+        zCluster = UdpParserClass::getSourceCluster(datagram, tag);
+    sentences = numberedSentencesOfPieces(pieces);
+    for (const QString &piece : pieces) {
+        if (piece.contains(QLatin1Char('$')) && piece.endsWith(QLatin1String("\r\n")))
+            ++countedSentences;
+    }
 }
 
 void UdpDatagramRecord::acknowledge(const QString &sfi)
@@ -49,16 +95,6 @@ int UdpDatagramRecord::nextTick()
     return ++ticks;
 }
 
-int UdpDatagramRecord::sentenceCount() const
-{
-    int count = 0;
-    for (const QString &piece : UdpParserClass::splitDatagram(bytes)) {
-        if (piece.contains(QLatin1Char('$')) && piece.endsWith(QLatin1String("\r\n")))
-            ++count;
-    }
-    return count;
-}
-
 QStringList UdpDatagramRecord::sentencesOfDatagram(const QByteArray &datagram)
 {
     QStringList sentences;
@@ -70,8 +106,13 @@ QStringList UdpDatagramRecord::sentencesOfDatagram(const QByteArray &datagram)
 QVector<UdpDatagramRecord::NumberedSentence> UdpDatagramRecord::numberedSentencesOfDatagram(
     const QByteArray &datagram)
 {
+    return numberedSentencesOfPieces(UdpParserClass::splitDatagram(datagram));
+}
+
+QVector<UdpDatagramRecord::NumberedSentence> UdpDatagramRecord::numberedSentencesOfPieces(
+    const QStringList &pieces)
+{
     QVector<NumberedSentence> sentences;
-    const QStringList pieces = UdpParserClass::splitDatagram(datagram);
     int sentenceNumber = 0;
     for (int i = 1; i < pieces.size(); ++i) {
         const QString &piece = pieces.at(i);

@@ -219,7 +219,12 @@ QStringList UdpParserClass::splitDatagram(QByteArray datagram)
 
 QString UdpParserClass::getTagBlock(QByteArray datagram)
 {
-    const QStringList pieces = splitDatagram(datagram);
+    return getTagBlock(splitDatagram(datagram));
+}
+
+// The tag block of the last line.
+QString UdpParserClass::getTagBlock(const QStringList &pieces)
+{
     if (pieces.size() <= 2)
         return QString();
     const QString &tag = pieces.at(pieces.size() - 2);
@@ -266,7 +271,12 @@ int UdpParserClass::checkDatagramTagBlock(const QByteArray &datagram)
 
 QString UdpParserClass::getSourceSfi(const QByteArray &datagram)
 {
-    if (checkDatagramSourceTag(datagram) < 0)
+    return getSourceSfi(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getSourceSfi(const QByteArray &datagram, const QString &tagBlock)
+{
+    if (checkSourceTag(tagBlock) < 0)
         return QString();
     const int code = datagram.indexOf("s:");
     return QString::fromLatin1(datagram.mid(code + 2, sfiLength));
@@ -274,8 +284,13 @@ QString UdpParserClass::getSourceSfi(const QByteArray &datagram)
 
 QStringList UdpParserClass::getDestinationSfis(const QByteArray &datagram)
 {
+    return getDestinationSfis(datagram, getTagBlock(datagram));
+}
+
+QStringList UdpParserClass::getDestinationSfis(const QByteArray &datagram, const QString &tagBlock)
+{
     QStringList sfis;
-    if (checkDatagramDestinationTag(datagram) < 0)
+    if (checkDestinationTag(tagBlock) < 0)
         return sfis;
     // Only the first line is read; without a line end only the first byte.
     QByteArray firstLine = datagram.left(datagram.indexOf("\r\n") + 2);
@@ -305,21 +320,36 @@ QString UdpParserClass::getCluster(const QByteArray &datagram, const char *code)
 
 QString UdpParserClass::getDestinationCluster(const QByteArray &datagram)
 {
-    if (checkDatagramDestinationCluster(datagram) < 0)
+    return getDestinationCluster(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getDestinationCluster(const QByteArray &datagram, const QString &tagBlock)
+{
+    if (checkDestinationCluster(tagBlock) < 0)
         return QString();
     return getCluster(datagram, "x:");
 }
 
 QString UdpParserClass::getSourceCluster(const QByteArray &datagram)
 {
-    if (checkDatagramSourceCluster(datagram) < 0)
+    return getSourceCluster(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getSourceCluster(const QByteArray &datagram, const QString &tagBlock)
+{
+    if (checkSourceCluster(tagBlock) < 0)
         return QString();
     return getCluster(datagram, "z:");
 }
 
 QString UdpParserClass::getLineNumber(const QByteArray &datagram)
 {
-    if (checkDatagramLineTag(datagram) < 0)
+    return getLineNumber(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getLineNumber(const QByteArray &datagram, const QString &tagBlock)
+{
+    if (checkLineTag(tagBlock) < 0)
         return QString();
     const int start = datagram.indexOf("n:") + 2;
     const int comma = datagram.indexOf(',', start);
@@ -334,10 +364,14 @@ QString UdpParserClass::getLineNumber(const QByteArray &datagram)
 
 QString UdpParserClass::getGroupLineKey(const QByteArray &datagram)
 {
-    const QString tag = getTagBlock(datagram);
+    return getGroupLineKey(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getGroupLineKey(const QByteArray &datagram, const QString &tag)
+{
     if (tag.isEmpty())
         return QString();
-    const QString line = getLineNumber(datagram);
+    const QString line = getLineNumber(datagram, tag);
     if (line.isEmpty())
         return QString();
     const int code = tag.indexOf(QLatin1String("g:"));
@@ -351,7 +385,11 @@ QString UdpParserClass::getGroupLineKey(const QByteArray &datagram)
 
 bool UdpParserClass::verifyTagBlockChecksums(const QByteArray &datagram)
 {
-    const QStringList pieces = splitDatagram(datagram);
+    return verifyTagBlockChecksums(splitDatagram(datagram));
+}
+
+bool UdpParserClass::verifyTagBlockChecksums(const QStringList &pieces)
+{
     for (int i = 1; i < pieces.size(); ++i) {
         if (pieces.at(i).contains(QLatin1String("n:")) && verifyChecksum(pieces.at(i)) < 0)
             return false;

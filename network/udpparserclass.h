@@ -49,8 +49,10 @@ public:
     static int checkDestinationCluster(const QString &tag);
     static int checkSourceCluster(const QString &tag);
 
-    // Reading a datagram
+    // Reading a datagram. The readers that take a tag block as well use the
+    // one already read (getTagBlock), so that a datagram is split only once.
     static QString getTagBlock(QByteArray datagram);
+    static QString getTagBlock(const QStringList &pieces);
     static int checkDatagramSourceTag(const QByteArray &datagram);
     static int checkDatagramLineTag(const QByteArray &datagram);
     static int checkDatagramDestinationTag(const QByteArray &datagram);
@@ -58,12 +60,20 @@ public:
     static int checkDatagramSourceCluster(const QByteArray &datagram);
     static int checkDatagramTagBlock(const QByteArray &datagram);
     static QString getSourceSfi(const QByteArray &datagram);
+    static QString getSourceSfi(const QByteArray &datagram, const QString &tagBlock);
     static QStringList getDestinationSfis(const QByteArray &datagram);
+    static QStringList getDestinationSfis(const QByteArray &datagram, const QString &tagBlock);
     static QString getDestinationCluster(const QByteArray &datagram);
+    static QString getDestinationCluster(const QByteArray &datagram, const QString &tagBlock);
     static QString getSourceCluster(const QByteArray &datagram);
+    static QString getSourceCluster(const QByteArray &datagram, const QString &tagBlock);
     static QString getLineNumber(const QByteArray &datagram);
+    static QString getLineNumber(const QByteArray &datagram, const QString &tagBlock);
     static QString getGroupLineKey(const QByteArray &datagram);
+    static QString getGroupLineKey(const QByteArray &datagram, const QString &tagBlock);
     static bool verifyTagBlockChecksums(const QByteArray &datagram);
+    // The same on the pieces of splitDatagram.
+    static bool verifyTagBlockChecksums(const QStringList &pieces);
     static bool isAcknowledgement(const QByteArray &datagram);
     static bool isSerializedData(const QByteArray &datagram);
     static QString getAcknowledgedTag(const QByteArray &datagram);
