@@ -8,7 +8,7 @@ namespace {
 // The first number of the "g:" value of a tag text; 0 without one.
 int sentenceNumberOfTag(const QString &tag)
 {
-    const int code = tag.indexOf(QLatin1String("g:"));
+    const int code = UdpParserClass::find(tag, "g:");
     if (code < 0)
         return 0;
     const int start = code + 2;
@@ -26,19 +26,26 @@ constexpr uint highestPartValue = 0xffff;
 GroupKey GroupKey::fromText(const QString &text)
 {
     GroupKey key;
-    const QVector<QStringRef> parts = text.splitRef(QLatin1Char('-'));
-    if (parts.size() != groupKeyParts)
-        return key;
-    for (const QStringRef &part : parts) {
-        bool isNumber = false;
-        const uint number = part.toUInt(&isNumber);
-        // toUInt takes a sign and blanks; a key has digits only.
-        if (!isNumber || number > highestPartValue || !part.at(0).isDigit()
-            || !part.at(part.size() - 1).isDigit())
+    int parts = 0;
+    uint number = 0;
+    int digits = 0;
+    for (int at = 0; at <= text.size(); ++at) {
+        const ushort code = at < text.size() ? text.at(at).unicode() : ushort('-');
+        if (code >= '0' && code <= '9') {
+            number = number * 10 + (code - '0');
+            if (++digits > 5 || number > highestPartValue)
+                return key;
+            continue;
+        }
+        if (code != '-' || digits == 0 || ++parts > groupKeyParts)
             return key;
         key.value = key.value << bitsPerPart | number;
+        number = 0;
+        digits = 0;
     }
-    key.valid = true;
+    key.valid = parts == groupKeyParts;
+    if (!key.valid)
+        key.value = 0;
     return key;
 }
 
@@ -55,7 +62,7 @@ quint64 sfiCode(const QString &sfi)
 // datagram is dropped.
 UdpDatagramRecord::UdpDatagramRecord(const QByteArray &datagram, const QStringList &awaitingSfis)
     : bytes(datagram)
-    , settingsDatagram(datagram.contains("t:pzvqsetup"))
+    , settingsDatagram(UdpParserClass::find(datagram, "t:pzvqsetup") >= 0)
     , serializedData(UdpParserClass::isSerializedData(datagram))
     , awaiting(awaitingSfis)
 {
@@ -66,13 +73,13 @@ UdpDatagramRecord::UdpDatagramRecord(const QByteArray &datagram, const QStringLi
     valid = keyValue.isValid() && UdpParserClass::verifyTagBlockChecksums(pieces);
     if (!valid)
         return;
-    groupTag = tag.contains(QLatin1String("g:"));
+    groupTag = UdpParserClass::find(tag, "g:") >= 0;
     source = UdpParserClass::getSourceSfi(datagram, tag);
     sourceNumber = sfiCode(source);
     destinations = UdpParserClass::getDestinationSfis(datagram, tag);
-    if (tag.contains(QLatin1String("x:")))
+    if (UdpParserClass::find(tag, "x:") >= 0)
         xCluster = UdpParserClass::getDestinationCluster(datagram, tag);
-    if (tag.contains(QLatin1String("z:")))
+    if (UdpParserClass::find(tag, "z:") >= 0)
         zCluster = UdpParserClass::getSourceCluster(datagram, tag);
     sentences = numberedSentencesOfPieces(pieces);
     for (const QString &piece : pieces) {
@@ -116,7 +123,7 @@ QVector<UdpDatagramRecord::NumberedSentence> UdpDatagramRecord::numberedSentence
     int sentenceNumber = 0;
     for (int i = 1; i < pieces.size(); ++i) {
         const QString &piece = pieces.at(i);
-        if (!piece.contains(QLatin1String("n:"))) {
+        if (UdpParserClass::find(piece, "n:") < 0) {
             sentences.append({ sentenceNumber, piece });
             continue;
         }

@@ -82,6 +82,11 @@ public:
     static int checkSourceAndDestination(
         const QByteArray &datagram, const QString &sfi, const QStringList &sourceSfis);
 
+    // Plain searches for the short codes and texts of tag blocks (cheaper
+    // than Qt's general ones); -1 when not found.
+    static int find(const QString &text, const char *latin1, int from = 0);
+    static int find(const QByteArray &data, const char *text, int from = 0);
+
     // The datagram read as text: the header's NUL dropped, cut at the next
     // NUL byte, split at every backslash (empty pieces kept).
     static QStringList splitDatagram(QByteArray datagram);
