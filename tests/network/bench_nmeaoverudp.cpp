@@ -131,17 +131,18 @@ void BenchNmeaOverUdp::steadyPlainTraffic()
     NmeaInputBuffer *buffer = controller.getInputBuffer();
     int delivered = 0;
     connect(buffer, &NmeaInputBuffer::parse, [&] { ++delivered; });
-    const int fillSources = qMax(sources, (held + 998) / 999);
+    // A source has at most 99 open groups of one sentence count.
+    const int perSource = incomplete ? 99 : 999;
+    const int fillSources = qMax(sources, (held + perSource - 1) / perSource);
     const int fillLines = (held + fillSources - 1) / fillSources;
     for (int i = 0; i < held; ++i) {
         const int source = i % fillSources;
         const int line = i / fillSources + 1;
-        const QByteArray fill = incomplete ? datagram(QString("g:1-2-%1,s:LS%2,n:%3")
-                                                          .arg(line % 99 + 1)
-                                                          .arg(source, 4, 10, QChar('0'))
-                                                          .arg(line),
-                                    sentence("HEHDT,1.0,T"))
-                                           : plainDatagram(source, line);
+        const QByteArray fill = incomplete
+            ? datagram(
+                QString("g:1-2-%1,s:LS%2,n:%3").arg(line).arg(source, 4, 10, QChar('0')).arg(line),
+                sentence("HEHDT,1.0,T"))
+            : plainDatagram(source, line);
         controller.processReceivedDatagram(fill, false, false);
     }
     const int heldBefore = buffer->getGroupCount();

@@ -301,8 +301,11 @@ bool Soak::steadyTraffic()
             .arg(counted)
             .arg(corrupted)
             .arg(kernelDrops));
-    if (after.isEmpty() || counted != corrupted) {
-        say(QStringLiteral("  steady traffic lost sentences"));
+    // What the kernel dropped for a full receive buffer never reached the
+    // unit: that many missing counts are the machine's, not the unit's.
+    if (after.isEmpty() || counted > corrupted
+        || corrupted - counted > qMax<qint64>(kernelDrops, 0)) {
+        say(QStringLiteral("  the unit lost sentences of the steady traffic"));
         return false;
     }
     return true;
