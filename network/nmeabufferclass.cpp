@@ -44,26 +44,26 @@ NmeaBufferClass::GroupList::iterator NmeaBufferClass::releaseGroup(GroupList::it
     return groups.erase(held);
 }
 
-QList<UdpNmeaGroup *> NmeaBufferClass::findGroupsHoldingDatagram(const QString &groupKey)
+template <typename Accept> QList<UdpNmeaGroup *> NmeaBufferClass::groupsWhere(Accept accept)
 {
-    const GroupKey key = GroupKey::fromText(groupKey);
     QList<UdpNmeaGroup *> found;
     for (HeldGroup &held : groups) {
-        if (held.group.containsDatagram(key))
+        if (accept(held.group))
             found.append(&held.group);
     }
     return found;
 }
 
+QList<UdpNmeaGroup *> NmeaBufferClass::findGroupsHoldingDatagram(const QString &groupKey)
+{
+    const GroupKey key = GroupKey::fromText(groupKey);
+    return groupsWhere([&](const UdpNmeaGroup &group) { return group.containsDatagram(key); });
+}
+
 QList<UdpNmeaGroup *> NmeaBufferClass::findGroupsMatchingGroupKey(const QString &groupKey)
 {
     const GroupKey key = GroupKey::fromText(groupKey);
-    QList<UdpNmeaGroup *> found;
-    for (HeldGroup &held : groups) {
-        if (held.group.matchesGroupKey(key))
-            found.append(&held.group);
-    }
-    return found;
+    return groupsWhere([&](const UdpNmeaGroup &group) { return group.matchesGroupKey(key); });
 }
 
 void NmeaBufferClass::removeGroupsWithGroupId(const QString &groupId)

@@ -56,6 +56,7 @@ protected:
     QTimer *const tickTimer;
 
 private:
+    template <typename Accept> QList<UdpNmeaGroup *> groupsWhere(Accept accept);
     static quint64 identity(quint64 source, quint32 groupPart);
 
     QMultiHash<quint64, GroupList::iterator> index;
