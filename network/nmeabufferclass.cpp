@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <iterator>
+
 NmeaBufferClass::NmeaBufferClass(int tickIntervalMs) : tickTimer(new QTimer(this))
 {
     tickTimer->start(tickIntervalMs);
@@ -12,31 +14,64 @@ int NmeaBufferClass::tickInterval() const
     return tickTimer->interval();
 }
 
-template <typename Predicate> QVector<int> NmeaBufferClass::indexesWhere(Predicate predicate) const
+const UdpNmeaGroup &NmeaBufferClass::groupAt(int index) const
 {
-    QVector<int> indexes;
-    for (int i = 0; i < groups.size(); ++i) {
-        if (predicate(groups.at(i)))
-            indexes.append(i);
+    Q_ASSERT(index >= 0 && index < getGroupCount());
+    return std::next(groups.cbegin(), index)->group;
+}
+
+NmeaBufferClass::GroupList::iterator NmeaBufferClass::holdGroup(
+    const UdpNmeaGroup &group, qint64 heldSince)
+{
+    const quint64 source = sfiCode(group.sourceSfi());
+    const quint32 groupPart
+        = group.datagrams().isEmpty() ? 0 : group.datagrams().first().groupKeyValue().groupPart();
+    const GroupList::iterator held
+        = groups.insert(groups.end(), HeldGroup { group, heldSince, source, groupPart });
+    index.insert(identity(source, groupPart), held);
+    return held;
+}
+
+NmeaBufferClass::GroupList::iterator NmeaBufferClass::releaseGroup(GroupList::iterator held)
+{
+    auto range = index.equal_range(identity(held->source, held->groupPart));
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it.value() == held) {
+            index.erase(it);
+            break;
+        }
     }
-    return indexes;
+    return groups.erase(held);
 }
 
-QVector<int> NmeaBufferClass::findGroupIndexesHoldingDatagram(const QString &groupKey) const
+template <typename Accept> QList<UdpNmeaGroup *> NmeaBufferClass::groupsWhere(Accept accept)
 {
-    return indexesWhere(
-        [&](const UdpNmeaGroup &group) { return group.containsDatagram(groupKey); });
+    QList<UdpNmeaGroup *> found;
+    for (HeldGroup &held : groups) {
+        if (accept(held.group))
+            found.append(&held.group);
+    }
+    return found;
 }
 
-QVector<int> NmeaBufferClass::findGroupIndexesMatchingGroupKey(const QString &groupKey) const
+QList<UdpNmeaGroup *> NmeaBufferClass::findGroupsHoldingDatagram(const QString &groupKey)
 {
-    return indexesWhere([&](const UdpNmeaGroup &group) { return group.matchesGroupKey(groupKey); });
+    const GroupKey key = GroupKey::fromText(groupKey);
+    return groupsWhere([&](const UdpNmeaGroup &group) { return group.containsDatagram(key); });
+}
+
+QList<UdpNmeaGroup *> NmeaBufferClass::findGroupsMatchingGroupKey(const QString &groupKey)
+{
+    const GroupKey key = GroupKey::fromText(groupKey);
+    return groupsWhere([&](const UdpNmeaGroup &group) { return group.matchesGroupKey(key); });
 }
 
 void NmeaBufferClass::removeGroupsWithGroupId(const QString &groupId)
 {
-    for (int i = groups.size() - 1; i >= 0; --i) {
-        if (groups.at(i).groupId() == groupId)
-            groups.removeAt(i);
+    for (auto held = groups.begin(); held != groups.end();) {
+        if (held->group.groupId() == groupId)
+            held = releaseGroup(held);
+        else
+            ++held;
     }
 }

@@ -1,17 +1,30 @@
 #include "network/nmeainputbuffer.h"
 
-#include "network/udpparserclass.h"
 #include "nmea/errorlogger.h"
 
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
-// A group is held for 21 to 22 s after its first datagram arrived.
-constexpr int reassemblyWindowTicks = 20;
+// A group is dropped at the 22nd tick after its first datagram arrived, 21
+// to 22 s after it; a delivered settings group is kept as long, which covers
+// every resend of its sender.
+constexpr int reassemblyWindowTicks = 22;
+// A copy by a second path follows the datagram before its sender's line
+// count has moved on by more than this.
+constexpr int copyLineWindow = 8;
+constexpr int lineNumbers = 999;
 constexpr int noSentenceErrorCode = 2;
 constexpr int otherUdpSentenceErrorCode = 76;
+
+int linesSince(int lineNumber, int lastLineNumber)
+{
+    return ((lastLineNumber - lineNumber) % lineNumbers + lineNumbers) % lineNumbers;
+}
+
+bool isSettingsGroup(const UdpNmeaGroup &group)
+{
+    return !group.datagrams().isEmpty() && group.datagrams().first().isSettingsDatagram();
+}
 } // namespace
 
 NmeaInputBuffer::NmeaInputBuffer(int tickIntervalMs) : NmeaBufferClass(tickIntervalMs)
@@ -21,29 +34,72 @@ NmeaInputBuffer::NmeaInputBuffer(int tickIntervalMs) : NmeaBufferClass(tickInter
 
 void NmeaInputBuffer::addDatagram(const UdpDatagramRecord &record)
 {
-    const QString sourceSfi = UdpParserClass::getSourceSfi(record.datagram());
+    const bool settings = record.isSettingsDatagram();
     // Every copy is acknowledged: the sender repeats it when our answer was lost.
-    if (record.isSettingsDatagram())
-        emit emitAckSignal(record.groupKey(), sourceSfi);
-    if (isRepeat(record.groupKey(), sourceSfi))
+    if (settings)
+        emit emitAckSignal(record.groupKey(), record.sourceSfi());
+    if (!settings) {
+        const uint hash = qHash(record.datagram());
+        if (isCopyOfRecentDatagram(record, hash))
+            return;
+        rememberDatagram(record, hash);
+    }
+    // A repeat of a delivered settings datagram, or a datagram that a group
+    // being reassembled holds already.
+    const GroupList::iterator holding
+        = findHeldDatagram(record.groupKeyValue(), record.sourceCode());
+    if (holding != groups.end() && (settings || !holding->group.isDelivered()))
         return;
 
-    UdpNmeaGroup &group = groups[findOrCreateGroup(record, sourceSfi)];
-    if (group.addDatagram(record) == 0) {
-        ErrorLogger::instance()->reportNmeaError(noSentenceErrorCode, UDP);
-        const int nul = record.datagram().indexOf('\0');
-        emit udpNmeaDatagramError(
-            otherUdpSentenceErrorCode, QString::fromLatin1(record.datagram().left(nul)));
+    const GroupList::iterator open = findOrCreateGroup(record);
+    if (open == groups.end()) {
+        // The datagram starts a group: held only while it waits for the rest
+        // of its group, or, for settings, as long as its sender may repeat it.
+        UdpNmeaGroup group;
+        addToGroup(group, record);
+        if (group.isComplete())
+            deliver(group, record);
+        else if (!record.hasGroupTag())
+            return; // a group of its own without sentences is never completed
+        if (!group.isComplete() || settings)
+            holdGroup(group, ticks);
+        return;
     }
-    if (group.isComplete() && !group.isDelivered())
-        deliver(group, record.datagram());
+    UdpNmeaGroup &group = open->group;
+    addToGroup(group, record);
+    if (group.isComplete() && !group.isDelivered()) {
+        deliver(group, record);
+        if (!isSettingsGroup(group))
+            releaseGroup(open);
+    }
 }
 
-bool NmeaInputBuffer::isRepeat(const QString &groupKey, const QString &sourceSfi) const
+const UdpDatagramRecord *NmeaInputBuffer::findDatagram(
+    const QString &groupKey, const QString &sourceSfi)
 {
-    return std::any_of(groups.cbegin(), groups.cend(), [&](const UdpNmeaGroup &group) {
-        return group.sourceSfi() == sourceSfi && group.containsDatagram(groupKey);
-    });
+    const GroupKey key = GroupKey::fromText(groupKey);
+    const GroupList::iterator holding = findHeldDatagram(key, sfiCode(sourceSfi));
+    return holding == groups.end() ? nullptr : holding->group.findDatagram(key);
+}
+
+bool NmeaInputBuffer::hasDatagram(const QString &groupKey, const QString &sourceSfi)
+{
+    return findDatagram(groupKey, sourceSfi) != nullptr;
+}
+
+void NmeaInputBuffer::removeGroupHoldingDatagram(const QString &groupKey, const QString &sourceSfi)
+{
+    const GroupList::iterator holding
+        = findHeldDatagram(GroupKey::fromText(groupKey), sfiCode(sourceSfi));
+    if (holding != groups.end())
+        releaseGroup(holding);
+}
+
+NmeaBufferClass::GroupList::iterator NmeaInputBuffer::findHeldDatagram(
+    const GroupKey &key, quint64 source)
+{
+    return findHeldGroup(
+        source, key, [&](const UdpNmeaGroup &group) { return group.containsDatagram(key); });
 }
 
 // Groups of the same identifier and count from different units are kept
@@ -53,32 +109,69 @@ bool NmeaInputBuffer::isRepeat(const QString &groupKey, const QString &sourceSfi
 // rest was lost and whose identifier the sender has since used again: it can
 // never be completed correctly and would only mix old sentences into the new
 // record, so it gives way to the new group. A datagram without "g:" is a
-// group of its own.
-int NmeaInputBuffer::findOrCreateGroup(const UdpDatagramRecord &record, const QString &sourceSfi)
+// group of its own. end(): the datagram starts a new group.
+NmeaBufferClass::GroupList::iterator NmeaInputBuffer::findOrCreateGroup(
+    const UdpDatagramRecord &record)
 {
-    const QVector<int> candidates = record.hasGroupTag()
-        ? findGroupIndexesMatchingGroupKey(record.groupKey())
-        : QVector<int>();
-    for (int index : candidates) {
-        const UdpNmeaGroup &group = groups.at(index);
-        if (group.sourceSfi() != sourceSfi || group.isDelivered())
-            continue;
-        if (!group.sharesSentenceNumber(record))
-            return index;
-        groups.removeAt(index);
-        break;
-    }
-    groups.append(UdpNmeaGroup());
-    return groups.size() - 1;
+    if (!record.hasGroupTag())
+        return groups.end();
+    const GroupList::iterator open = findHeldGroup(record.sourceCode(), record.groupKeyValue(),
+        [](const UdpNmeaGroup &group) { return !group.isDelivered(); });
+    if (open == groups.end() || !open->group.sharesSentenceNumber(record))
+        return open;
+    releaseGroup(open);
+    return groups.end();
 }
 
-void NmeaInputBuffer::deliver(UdpNmeaGroup &group, const QByteArray &lastDatagram)
+bool NmeaInputBuffer::isCopyOfRecentDatagram(const UdpDatagramRecord &record, uint hash) const
+{
+    const auto find = [&](const QHash<quint64, RecentDatagrams> &generation) {
+        const auto found = generation.constFind(record.sourceCode());
+        return found == generation.constEnd() ? nullptr : &found.value();
+    };
+    const RecentDatagrams *now = find(recent);
+    const RecentDatagrams *before = find(recentBefore);
+    if (!now && !before)
+        return false;
+    const int lastLineNumber = now ? now->lastLineNumber : before->lastLineNumber;
+    for (const RecentDatagrams *generation : { now, before }) {
+        if (!generation)
+            continue;
+        for (const RecentDatagrams::Entry &entry : generation->entries) {
+            if (entry.hash == hash && linesSince(entry.lineNumber, lastLineNumber) <= copyLineWindow
+                && entry.bytes == record.datagram())
+                return true;
+        }
+    }
+    return false;
+}
+
+void NmeaInputBuffer::rememberDatagram(const UdpDatagramRecord &record, uint hash)
+{
+    RecentDatagrams &latest = recent[record.sourceCode()];
+    const int lineNumber = record.groupKeyValue().lineNumber();
+    latest.entries[size_t(latest.next)] = { record.datagram(), hash, lineNumber };
+    latest.next = (latest.next + 1) % int(latest.entries.size());
+    latest.lastLineNumber = lineNumber;
+}
+
+void NmeaInputBuffer::addToGroup(UdpNmeaGroup &group, const UdpDatagramRecord &record)
+{
+    if (group.addDatagram(record) != 0)
+        return;
+    ErrorLogger::instance()->reportNmeaError(noSentenceErrorCode, UDP);
+    const int nul = record.datagram().indexOf('\0');
+    emit udpNmeaDatagramError(
+        otherUdpSentenceErrorCode, QString::fromLatin1(record.datagram().left(nul)));
+}
+
+void NmeaInputBuffer::deliver(UdpNmeaGroup &group, const UdpDatagramRecord &last)
 {
     NmeaGroupInfo info(
         group.sourceSfi(), group.destinationSfis(), group.sentences(), UDP, OrdinaryNmea);
-    info.setXTag(UdpParserClass::getDestinationCluster(lastDatagram));
-    info.setZTag(UdpParserClass::getSourceCluster(lastDatagram));
-    if (UdpParserClass::isSerializedData(group.datagrams().first().datagram()))
+    info.setXTag(last.destinationCluster());
+    info.setZTag(last.sourceCluster());
+    if (group.datagrams().first().isSerializedData())
         info.setMessageType(SerializedData);
     group.setDelivered(true);
     emit parse(info);
@@ -86,15 +179,9 @@ void NmeaInputBuffer::deliver(UdpNmeaGroup &group, const QByteArray &lastDatagra
 
 void NmeaInputBuffer::groupTimedOut()
 {
-    for (int i = 0; i < groups.size();) {
-        bool expired = false;
-        for (UdpDatagramRecord &record : groups[i].datagrams()) {
-            if (record.nextTick() > reassemblyWindowTicks)
-                expired = true;
-        }
-        if (expired)
-            groups.removeAt(i);
-        else
-            ++i;
-    }
+    ++ticks;
+    recentBefore.swap(recent);
+    recent.clear();
+    while (!groups.empty() && ticks - groups.front().heldSince >= reassemblyWindowTicks)
+        releaseGroup(groups.begin());
 }

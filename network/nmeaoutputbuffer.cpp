@@ -14,23 +14,28 @@ NmeaOutputBuffer::NmeaOutputBuffer(int tickIntervalMs) : NmeaBufferClass(tickInt
 bool NmeaOutputBuffer::addGroup(const UdpNmeaGroup &group)
 {
     removeGroupsWithGroupId(group.groupId());
-    groups.append(group);
+    holdGroup(group);
     return true;
 }
 
-void NmeaOutputBuffer::acknowledge(const QString &groupKey, const QString &sfi)
+bool NmeaOutputBuffer::findDatagram(
+    const QString &groupKey, UdpDatagramRecord *&record, UdpNmeaGroup *&group)
 {
-    for (int i = 0; i < groups.size(); ++i) {
-        UdpNmeaGroup &group = groups[i];
-        UdpDatagramRecord *record = group.findDatagram(groupKey);
-        if (!record)
-            continue;
-        record->acknowledge(sfi);
-        if (group.allAcknowledged())
-            groups.removeAt(i);
-        else if (record->isAcknowledged())
-            group.removeDatagram(groupKey);
-        return;
+    const QList<UdpNmeaGroup *> holding = findGroupsHoldingDatagram(groupKey);
+    if (holding.isEmpty())
+        return false;
+    group = holding.first();
+    record = group->findDatagram(groupKey);
+    return true;
+}
+
+void NmeaOutputBuffer::removeGroup(const UdpNmeaGroup &group)
+{
+    for (auto held = groups.begin(); held != groups.end(); ++held) {
+        if (&held->group == &group) {
+            releaseGroup(held);
+            return;
+        }
     }
 }
 
@@ -40,16 +45,16 @@ void NmeaOutputBuffer::groupTimedOut()
 {
     QList<UdpDatagramRecord> resends;
     QStringList lostSfis;
-    for (int i = 0; i < groups.size();) {
+    for (auto held = groups.begin(); held != groups.end();) {
         bool givenUp = false;
         QStringList groupLost;
-        for (UdpDatagramRecord &record : groups[i].datagrams()) {
+        for (UdpDatagramRecord &record : held->group.datagrams()) {
             const int tick = record.nextTick();
             if (tick > lastResendTick) {
                 // Every unit that left any datagram of the group unanswered,
                 // each once.
-                for (const UdpDatagramRecord &held : qAsConst(groups.at(i).datagrams())) {
-                    for (const QString &sfi : held.awaitingSfis()) {
+                for (const UdpDatagramRecord &unanswered : qAsConst(held->group.datagrams())) {
+                    for (const QString &sfi : unanswered.awaitingSfis()) {
                         if (!groupLost.contains(sfi))
                             groupLost.append(sfi);
                     }
@@ -62,9 +67,9 @@ void NmeaOutputBuffer::groupTimedOut()
         }
         lostSfis += groupLost;
         if (givenUp)
-            groups.removeAt(i);
+            held = releaseGroup(held);
         else
-            ++i;
+            ++held;
     }
     for (const UdpDatagramRecord &record : resends)
         emit resendDatagram(QByteArrayList { record.datagram() }, record.isInternalInterface());

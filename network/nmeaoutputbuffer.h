@@ -17,13 +17,17 @@ public:
 
     // Replaces a held group with the same group identifier.
     bool addGroup(const UdpNmeaGroup &group);
-    // The unit sfi acknowledged the datagram named by groupKey: the record
-    // is thinned out or removed, and its group once all are acknowledged.
-    void acknowledge(const QString &groupKey, const QString &sfi);
+    // The first held datagram with that key and the group holding it; false
+    // when no held datagram has the key.
+    bool findDatagram(const QString &groupKey, UdpDatagramRecord *&record, UdpNmeaGroup *&group);
+    // Removes that held group.
+    void removeGroup(const UdpNmeaGroup &group);
 
 signals:
     void resendDatagram(QByteArrayList datagram, bool to_internal_interface);
     void lostCommunicationWithSfi(QString sfi);
+    // Declared for a unit with an internal link of its own; nothing emits it.
+    void resendDatagramInternally(QByteArrayList datagram, bool to_internal_interface);
 
 private slots:
     void groupTimedOut();

@@ -207,7 +207,16 @@ void NmeaOverUdpController::processReceivedDatagram(
 
 void NmeaOverUdpController::acknowledgeAlreadySentDatagram(QString msg_tag, QString s_sfi)
 {
-    outputBuffer->acknowledge(msg_tag, s_sfi);
+    UdpDatagramRecord *record = nullptr;
+    UdpNmeaGroup *group = nullptr;
+    if (!outputBuffer->findDatagram(msg_tag, record, group))
+        return;
+    // A datagram that still waits for other units is rewritten so that its
+    // resends go to them only.
+    if (group->acknowledgeDatagram(msg_tag, s_sfi))
+        outputBuffer->removeGroup(*group);
+    else if (record->isAcknowledged())
+        group->removeDatagram(msg_tag);
 }
 
 void NmeaOverUdpController::sendAck(QString msg_tag, QString s_sfi)

@@ -8,7 +8,7 @@ namespace {
 // The first number of the "g:" value of a tag text; 0 without one.
 int sentenceNumberOfTag(const QString &tag)
 {
-    const int code = tag.indexOf(QLatin1String("g:"));
+    const int code = UdpParserClass::find(tag, "g:");
     if (code < 0)
         return 0;
     const int start = code + 2;
@@ -18,21 +18,74 @@ int sentenceNumberOfTag(const QString &tag)
     return tag.midRef(start, end - start).toInt();
 }
 
-// A received key names its group by the sentence count and the group
-// identifier ("1-2-5-41"); a shorter "g:" value leaves the datagram without
-// a group, and it is dropped.
 constexpr int groupKeyParts = 4;
+constexpr int bitsPerPart = 16;
+constexpr uint highestPartValue = 0xffff;
 } // namespace
 
+GroupKey GroupKey::fromText(const QString &text)
+{
+    GroupKey key;
+    int parts = 0;
+    uint number = 0;
+    int digits = 0;
+    for (int at = 0; at <= text.size(); ++at) {
+        const ushort code = at < text.size() ? text.at(at).unicode() : ushort('-');
+        if (code >= '0' && code <= '9') {
+            number = number * 10 + (code - '0');
+            if (++digits > 5 || number > highestPartValue)
+                return key;
+            continue;
+        }
+        if (code != '-' || digits == 0 || ++parts > groupKeyParts)
+            return key;
+        key.value = key.value << bitsPerPart | number;
+        number = 0;
+        digits = 0;
+    }
+    key.valid = parts == groupKeyParts;
+    if (!key.valid)
+        key.value = 0;
+    return key;
+}
+
+quint64 sfiCode(const QString &sfi)
+{
+    quint64 code = 0;
+    for (QChar c : sfi)
+        code = code << 8 | quint8(c.unicode());
+    return code;
+}
+
+// A received key that is not four numbers ("g:" with fewer than three, or
+// with other characters) names no group the reassembly can complete: the
+// datagram is dropped.
 UdpDatagramRecord::UdpDatagramRecord(const QByteArray &datagram, const QStringList &awaitingSfis)
     : bytes(datagram)
-    , key(UdpParserClass::getGroupLineKey(datagram))
-    , settingsDatagram(datagram.contains("t:pzvqsetup"))
-    , groupTag(UdpParserClass::getTagBlock(datagram).contains(QLatin1String("g:")))
+    , settingsDatagram(UdpParserClass::find(datagram, "t:pzvqsetup") >= 0)
+    , serializedData(UdpParserClass::isSerializedData(datagram))
     , awaiting(awaitingSfis)
 {
-    valid = key.split(QLatin1Char('-')).size() >= groupKeyParts
-        && UdpParserClass::verifyTagBlockChecksums(datagram);
+    const QStringList pieces = UdpParserClass::splitDatagram(datagram);
+    const QString tag = UdpParserClass::getTagBlock(pieces);
+    key = UdpParserClass::getGroupLineKey(datagram, tag);
+    keyValue = GroupKey::fromText(key);
+    valid = keyValue.isValid() && UdpParserClass::verifyTagBlockChecksums(pieces);
+    if (!valid)
+        return;
+    groupTag = UdpParserClass::find(tag, "g:") >= 0;
+    source = UdpParserClass::getSourceSfi(datagram, tag);
+    sourceNumber = sfiCode(source);
+    destinations = UdpParserClass::getDestinationSfis(datagram, tag);
+    if (UdpParserClass::find(tag, "x:") >= 0)
+        xCluster = UdpParserClass::getDestinationCluster(datagram, tag);
+    if (UdpParserClass::find(tag, "z:") >= 0)
+        zCluster = UdpParserClass::getSourceCluster(datagram, tag);
+    sentences = numberedSentencesOfPieces(pieces);
+    for (const QString &piece : pieces) {
+        if (piece.contains(QLatin1Char('$')) && piece.endsWith(QLatin1String("\r\n")))
+            ++countedSentences;
+    }
 }
 
 void UdpDatagramRecord::acknowledge(const QString &sfi)
@@ -49,16 +102,6 @@ int UdpDatagramRecord::nextTick()
     return ++ticks;
 }
 
-int UdpDatagramRecord::sentenceCount() const
-{
-    int count = 0;
-    for (const QString &piece : UdpParserClass::splitDatagram(bytes)) {
-        if (piece.contains(QLatin1Char('$')) && piece.endsWith(QLatin1String("\r\n")))
-            ++count;
-    }
-    return count;
-}
-
 QStringList UdpDatagramRecord::sentencesOfDatagram(const QByteArray &datagram)
 {
     QStringList sentences;
@@ -70,12 +113,17 @@ QStringList UdpDatagramRecord::sentencesOfDatagram(const QByteArray &datagram)
 QVector<UdpDatagramRecord::NumberedSentence> UdpDatagramRecord::numberedSentencesOfDatagram(
     const QByteArray &datagram)
 {
+    return numberedSentencesOfPieces(UdpParserClass::splitDatagram(datagram));
+}
+
+QVector<UdpDatagramRecord::NumberedSentence> UdpDatagramRecord::numberedSentencesOfPieces(
+    const QStringList &pieces)
+{
     QVector<NumberedSentence> sentences;
-    const QStringList pieces = UdpParserClass::splitDatagram(datagram);
     int sentenceNumber = 0;
     for (int i = 1; i < pieces.size(); ++i) {
         const QString &piece = pieces.at(i);
-        if (!piece.contains(QLatin1String("n:"))) {
+        if (UdpParserClass::find(piece, "n:") < 0) {
             sentences.append({ sentenceNumber, piece });
             continue;
         }

@@ -1,29 +1,20 @@
 #include "network/udpnmeagroup.h"
 
-#include "network/udpparserclass.h"
-
 #include <QSet>
 
 #include <algorithm>
 
-namespace {
-constexpr int countPart = 1;
-constexpr int groupIdPart = 2;
-constexpr int keyParts = 4;
-} // namespace
-
 int UdpNmeaGroup::addDatagram(const UdpDatagramRecord &record)
 {
-    if (containsDatagram(record.groupKey()))
+    const GroupKey &key = record.groupKeyValue();
+    if (containsDatagram(key))
         return 0;
     if (records.isEmpty())
-        setFromGroupKey(record.groupKey());
-    const QStringList keyPieces = record.groupKey().split(QLatin1Char('-'));
-    id = keyPieces.value(groupIdPart);
-    const QString datagramSource = UdpParserClass::getSourceSfi(record.datagram());
-    if (!datagramSource.isEmpty())
-        source = datagramSource;
-    destinations = UdpParserClass::getDestinationSfis(record.datagram());
+        setFromGroupKey(key);
+    id = key.groupId();
+    if (!record.sourceSfi().isEmpty())
+        source = record.sourceSfi();
+    destinations = record.destinationSfis();
     records.append(record);
     const int count = record.sentenceCount();
     received += count;
@@ -38,19 +29,23 @@ int UdpNmeaGroup::addDatagram(const UdpDatagramRecord &record)
 
 bool UdpNmeaGroup::containsDatagram(const QString &groupKey) const
 {
+    return containsDatagram(GroupKey::fromText(groupKey));
+}
+
+bool UdpNmeaGroup::containsDatagram(const GroupKey &groupKey) const
+{
     return std::any_of(records.cbegin(), records.cend(),
-        [&](const UdpDatagramRecord &record) { return record.groupKey() == groupKey; });
+        [&](const UdpDatagramRecord &record) { return record.groupKeyValue() == groupKey; });
 }
 
 bool UdpNmeaGroup::sharesSentenceNumber(const UdpDatagramRecord &record) const
 {
     QSet<int> held;
     for (const UdpDatagramRecord &heldRecord : records) {
-        for (const auto &sentence :
-            UdpDatagramRecord::numberedSentencesOfDatagram(heldRecord.datagram()))
+        for (const auto &sentence : heldRecord.numberedSentences())
             held.insert(sentence.first);
     }
-    const auto numbered = UdpDatagramRecord::numberedSentencesOfDatagram(record.datagram());
+    const auto &numbered = record.numberedSentences();
     return std::any_of(numbered.cbegin(), numbered.cend(),
         [&](const UdpDatagramRecord::NumberedSentence &sentence) {
             return held.contains(sentence.first);
@@ -59,8 +54,15 @@ bool UdpNmeaGroup::sharesSentenceNumber(const UdpDatagramRecord &record) const
 
 UdpDatagramRecord *UdpNmeaGroup::findDatagram(const QString &groupKey)
 {
+    return findDatagram(GroupKey::fromText(groupKey));
+}
+
+UdpDatagramRecord *UdpNmeaGroup::findDatagram(const GroupKey &groupKey)
+{
+    if (!groupKey.isValid())
+        return nullptr;
     for (UdpDatagramRecord &record : records) {
-        if (record.groupKey() == groupKey)
+        if (record.groupKeyValue() == groupKey)
             return &record;
     }
     return nullptr;
@@ -68,8 +70,9 @@ UdpDatagramRecord *UdpNmeaGroup::findDatagram(const QString &groupKey)
 
 void UdpNmeaGroup::removeDatagram(const QString &groupKey)
 {
+    const GroupKey key = GroupKey::fromText(groupKey);
     for (int i = 0; i < records.size(); ++i) {
-        if (records.at(i).groupKey() == groupKey) {
+        if (records.at(i).groupKeyValue() == key) {
             records.removeAt(i);
             return;
         }
@@ -82,34 +85,50 @@ bool UdpNmeaGroup::allAcknowledged() const
         [](const UdpDatagramRecord &record) { return record.isAcknowledged(); });
 }
 
+bool UdpNmeaGroup::acknowledgeDatagram(const QString &groupKey, const QString &sfi)
+{
+    if (UdpDatagramRecord *record = findDatagram(groupKey))
+        record->acknowledge(sfi);
+    return allAcknowledged();
+}
+
 QStringList UdpNmeaGroup::sentences() const
 {
     QVector<UdpDatagramRecord::NumberedSentence> numbered;
     for (const UdpDatagramRecord &record : records)
-        numbered += UdpDatagramRecord::numberedSentencesOfDatagram(record.datagram());
+        numbered += record.numberedSentences();
+    const auto bySentenceNumber
+        = [](const UdpDatagramRecord::NumberedSentence &a,
+              const UdpDatagramRecord::NumberedSentence &b) { return a.first < b.first; };
     // Stable, so the lines of one datagram keep their order among equals.
-    std::stable_sort(numbered.begin(), numbered.end(),
-        [](const UdpDatagramRecord::NumberedSentence &a,
-            const UdpDatagramRecord::NumberedSentence &b) { return a.first < b.first; });
+    if (!std::is_sorted(numbered.cbegin(), numbered.cend(), bySentenceNumber))
+        std::stable_sort(numbered.begin(), numbered.end(), bySentenceNumber);
     QStringList result;
-    for (const UdpDatagramRecord::NumberedSentence &sentence : numbered)
+    result.reserve(numbered.size());
+    for (const UdpDatagramRecord::NumberedSentence &sentence : qAsConst(numbered))
         result.append(sentence.second);
     return result;
 }
 
 void UdpNmeaGroup::setFromGroupKey(const QString &groupKey)
 {
-    const QStringList pieces = groupKey.split(QLatin1Char('-'));
-    if (pieces.size() < keyParts)
+    setFromGroupKey(GroupKey::fromText(groupKey));
+}
+
+void UdpNmeaGroup::setFromGroupKey(const GroupKey &groupKey)
+{
+    if (!groupKey.isValid())
         return;
-    id = pieces.at(groupIdPart);
-    expected = pieces.at(countPart).toInt();
+    id = groupKey.groupId();
+    expected = groupKey.sentenceCount();
 }
 
 bool UdpNmeaGroup::matchesGroupKey(const QString &groupKey) const
 {
-    const QStringList pieces = groupKey.split(QLatin1Char('-'));
-    if (pieces.size() < keyParts)
-        return false;
-    return pieces.at(groupIdPart) == id && pieces.at(countPart).toInt() == expected;
+    return matchesGroupKey(GroupKey::fromText(groupKey));
+}
+
+bool UdpNmeaGroup::matchesGroupKey(const GroupKey &groupKey) const
+{
+    return groupKey.isValid() && groupKey.groupId() == id && groupKey.sentenceCount() == expected;
 }

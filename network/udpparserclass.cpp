@@ -4,13 +4,16 @@
 
 #include <QDebug>
 
+#include <cstring>
+#include <string_view>
+
 namespace {
 constexpr int headerSize = 6; // "UdPbC" and its NUL
 constexpr int sfiLength = 6;
 constexpr int maxClusterLength = 15;
 constexpr int lowestLineNumber = 1;
 constexpr int highestLineNumber = 999;
-const QByteArray ackText = QByteArrayLiteral("t:pzvqack");
+const char ackText[] = "t:pzvqack";
 
 void debugTag(const char *text, const QString &tag)
 {
@@ -33,6 +36,27 @@ QString textUpToNul(const QByteArray &data)
 } // namespace
 
 UdpParserClass::UdpParserClass(QObject *parent) : QObject(parent) { }
+
+int UdpParserClass::find(const QString &text, const char *latin1, int from)
+{
+    const int length = int(std::strlen(latin1));
+    const QChar *characters = text.constData();
+    for (int at = qMax(from, 0); at + length <= text.size(); ++at) {
+        int matched = 0;
+        while (matched < length && characters[at + matched].unicode() == uchar(latin1[matched]))
+            ++matched;
+        if (matched == length)
+            return at;
+    }
+    return -1;
+}
+
+int UdpParserClass::find(const QByteArray &data, const char *text, int from)
+{
+    const std::string_view bytes(data.constData(), size_t(data.size()));
+    const size_t at = bytes.find(text, size_t(qMax(from, 0)));
+    return at == std::string_view::npos ? -1 : int(at);
+}
 
 QString UdpParserClass::createTagBlock(const QString &sourceSfi, const QStringList &destinationSfis,
     int sentenceNumber, int sentenceCount, const QString &text, int groupId, int lineNumber)
@@ -115,7 +139,7 @@ int UdpParserClass::valueEnd(const QString &text, int valueStart)
 int UdpParserClass::findValue(const QString &tag, const char *code, const char *notFound,
     const char *noEnd, int &start, int &end)
 {
-    const int at = tag.indexOf(QLatin1String(code));
+    const int at = find(tag, code);
     if (at < 0) {
         if (notFound)
             debugTag(notFound, tag);
@@ -169,7 +193,7 @@ int UdpParserClass::checkLineTag(const QString &tag)
 int UdpParserClass::checkDestinationTag(const QString &tag)
 {
     QString rest = tag;
-    int code = rest.indexOf(QLatin1String("d:"));
+    int code = find(rest, "d:");
     if (code < 0)
         return 1;
     while (code >= 0) {
@@ -183,7 +207,7 @@ int UdpParserClass::checkDestinationTag(const QString &tag)
             return -3;
         }
         rest.remove(code, 2 + sfiLength);
-        code = rest.indexOf(QLatin1String("d:"));
+        code = find(rest, "d:");
     }
     return 0;
 }
@@ -219,11 +243,16 @@ QStringList UdpParserClass::splitDatagram(QByteArray datagram)
 
 QString UdpParserClass::getTagBlock(QByteArray datagram)
 {
-    const QStringList pieces = splitDatagram(datagram);
+    return getTagBlock(splitDatagram(datagram));
+}
+
+// The tag block of the last line.
+QString UdpParserClass::getTagBlock(const QStringList &pieces)
+{
     if (pieces.size() <= 2)
         return QString();
     const QString &tag = pieces.at(pieces.size() - 2);
-    if (tag.contains(QLatin1String("s:")) && tag.contains(QLatin1String("n:")))
+    if (find(tag, "s:") >= 0 && find(tag, "n:") >= 0)
         return tag;
     return QString();
 }
@@ -266,20 +295,30 @@ int UdpParserClass::checkDatagramTagBlock(const QByteArray &datagram)
 
 QString UdpParserClass::getSourceSfi(const QByteArray &datagram)
 {
-    if (checkDatagramSourceTag(datagram) < 0)
+    return getSourceSfi(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getSourceSfi(const QByteArray &datagram, const QString &tagBlock)
+{
+    if (checkSourceTag(tagBlock) < 0)
         return QString();
-    const int code = datagram.indexOf("s:");
+    const int code = find(datagram, "s:");
     return QString::fromLatin1(datagram.mid(code + 2, sfiLength));
 }
 
 QStringList UdpParserClass::getDestinationSfis(const QByteArray &datagram)
 {
+    return getDestinationSfis(datagram, getTagBlock(datagram));
+}
+
+QStringList UdpParserClass::getDestinationSfis(const QByteArray &datagram, const QString &tagBlock)
+{
     QStringList sfis;
-    if (checkDatagramDestinationTag(datagram) < 0)
+    if (checkDestinationTag(tagBlock) < 0)
         return sfis;
     // Only the first line is read; without a line end only the first byte.
-    QByteArray firstLine = datagram.left(datagram.indexOf("\r\n") + 2);
-    for (int code = firstLine.indexOf("d:"); code >= 0; code = firstLine.indexOf("d:")) {
+    QByteArray firstLine = datagram.left(find(datagram, "\r\n") + 2);
+    for (int code = find(firstLine, "d:"); code >= 0; code = find(firstLine, "d:")) {
         sfis.append(QString::fromLatin1(firstLine.mid(code + 2, sfiLength)));
         firstLine.remove(code, 2 + sfiLength);
     }
@@ -305,23 +344,38 @@ QString UdpParserClass::getCluster(const QByteArray &datagram, const char *code)
 
 QString UdpParserClass::getDestinationCluster(const QByteArray &datagram)
 {
-    if (checkDatagramDestinationCluster(datagram) < 0)
+    return getDestinationCluster(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getDestinationCluster(const QByteArray &datagram, const QString &tagBlock)
+{
+    if (checkDestinationCluster(tagBlock) < 0)
         return QString();
     return getCluster(datagram, "x:");
 }
 
 QString UdpParserClass::getSourceCluster(const QByteArray &datagram)
 {
-    if (checkDatagramSourceCluster(datagram) < 0)
+    return getSourceCluster(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getSourceCluster(const QByteArray &datagram, const QString &tagBlock)
+{
+    if (checkSourceCluster(tagBlock) < 0)
         return QString();
     return getCluster(datagram, "z:");
 }
 
 QString UdpParserClass::getLineNumber(const QByteArray &datagram)
 {
-    if (checkDatagramLineTag(datagram) < 0)
+    return getLineNumber(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getLineNumber(const QByteArray &datagram, const QString &tagBlock)
+{
+    if (checkLineTag(tagBlock) < 0)
         return QString();
-    const int start = datagram.indexOf("n:") + 2;
+    const int start = find(datagram, "n:") + 2;
     const int comma = datagram.indexOf(',', start);
     const int star = datagram.indexOf('*', start);
     int end = comma;
@@ -334,13 +388,17 @@ QString UdpParserClass::getLineNumber(const QByteArray &datagram)
 
 QString UdpParserClass::getGroupLineKey(const QByteArray &datagram)
 {
-    const QString tag = getTagBlock(datagram);
+    return getGroupLineKey(datagram, getTagBlock(datagram));
+}
+
+QString UdpParserClass::getGroupLineKey(const QByteArray &datagram, const QString &tag)
+{
     if (tag.isEmpty())
         return QString();
-    const QString line = getLineNumber(datagram);
+    const QString line = getLineNumber(datagram, tag);
     if (line.isEmpty())
         return QString();
-    const int code = tag.indexOf(QLatin1String("g:"));
+    const int code = find(tag, "g:");
     if (code < 0)
         return QStringLiteral("1-1-1-") + line;
     const int end = valueEnd(tag, code + 2);
@@ -351,9 +409,13 @@ QString UdpParserClass::getGroupLineKey(const QByteArray &datagram)
 
 bool UdpParserClass::verifyTagBlockChecksums(const QByteArray &datagram)
 {
-    const QStringList pieces = splitDatagram(datagram);
+    return verifyTagBlockChecksums(splitDatagram(datagram));
+}
+
+bool UdpParserClass::verifyTagBlockChecksums(const QStringList &pieces)
+{
     for (int i = 1; i < pieces.size(); ++i) {
-        if (pieces.at(i).contains(QLatin1String("n:")) && verifyChecksum(pieces.at(i)) < 0)
+        if (find(pieces.at(i), "n:") >= 0 && verifyChecksum(pieces.at(i)) < 0)
             return false;
     }
     return true;
@@ -361,20 +423,20 @@ bool UdpParserClass::verifyTagBlockChecksums(const QByteArray &datagram)
 
 bool UdpParserClass::isAcknowledgement(const QByteArray &datagram)
 {
-    return datagram.contains(ackText);
+    return find(datagram, ackText) >= 0;
 }
 
 bool UdpParserClass::isSerializedData(const QByteArray &datagram)
 {
-    return datagram.contains("t:pzvq");
+    return find(datagram, "t:pzvq") >= 0;
 }
 
 QString UdpParserClass::getAcknowledgedTag(const QByteArray &datagram)
 {
-    const int at = datagram.indexOf(ackText);
+    const int at = find(datagram, ackText);
     if (at < 0)
         return QString();
-    const int start = at + ackText.size();
+    const int start = at + int(sizeof(ackText)) - 1;
     const int star = datagram.indexOf('*', start);
     if (star < 0)
         return QString();

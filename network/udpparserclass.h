@@ -49,8 +49,10 @@ public:
     static int checkDestinationCluster(const QString &tag);
     static int checkSourceCluster(const QString &tag);
 
-    // Reading a datagram
+    // Reading a datagram. The readers that take a tag block as well use the
+    // one already read (getTagBlock), so that a datagram is split only once.
     static QString getTagBlock(QByteArray datagram);
+    static QString getTagBlock(const QStringList &pieces);
     static int checkDatagramSourceTag(const QByteArray &datagram);
     static int checkDatagramLineTag(const QByteArray &datagram);
     static int checkDatagramDestinationTag(const QByteArray &datagram);
@@ -58,12 +60,20 @@ public:
     static int checkDatagramSourceCluster(const QByteArray &datagram);
     static int checkDatagramTagBlock(const QByteArray &datagram);
     static QString getSourceSfi(const QByteArray &datagram);
+    static QString getSourceSfi(const QByteArray &datagram, const QString &tagBlock);
     static QStringList getDestinationSfis(const QByteArray &datagram);
+    static QStringList getDestinationSfis(const QByteArray &datagram, const QString &tagBlock);
     static QString getDestinationCluster(const QByteArray &datagram);
+    static QString getDestinationCluster(const QByteArray &datagram, const QString &tagBlock);
     static QString getSourceCluster(const QByteArray &datagram);
+    static QString getSourceCluster(const QByteArray &datagram, const QString &tagBlock);
     static QString getLineNumber(const QByteArray &datagram);
+    static QString getLineNumber(const QByteArray &datagram, const QString &tagBlock);
     static QString getGroupLineKey(const QByteArray &datagram);
+    static QString getGroupLineKey(const QByteArray &datagram, const QString &tagBlock);
     static bool verifyTagBlockChecksums(const QByteArray &datagram);
+    // The same on the pieces of splitDatagram.
+    static bool verifyTagBlockChecksums(const QStringList &pieces);
     static bool isAcknowledgement(const QByteArray &datagram);
     static bool isSerializedData(const QByteArray &datagram);
     static QString getAcknowledgedTag(const QByteArray &datagram);
@@ -71,6 +81,11 @@ public:
     static bool isDestinedFor(const QByteArray &datagram, const QString &sfi);
     static int checkSourceAndDestination(
         const QByteArray &datagram, const QString &sfi, const QStringList &sourceSfis);
+
+    // Plain searches for the short codes and texts of tag blocks (cheaper
+    // than Qt's general ones); -1 when not found.
+    static int find(const QString &text, const char *latin1, int from = 0);
+    static int find(const QByteArray &data, const char *text, int from = 0);
 
     // The datagram read as text: the header's NUL dropped, cut at the next
     // NUL byte, split at every backslash (empty pieces kept).

@@ -9,8 +9,11 @@
 using namespace datagramfixture;
 
 // Cost per datagram of the sentence transport: packing a 3-sentence settings
-// group (one datagram) and reassembling a 3-sentence group that arrives as
-// three datagrams (divide the figure by three).
+// group (one datagram), reassembling a 3-sentence group that arrives as
+// three datagrams (divide the figure by three), and steady traffic of
+// single-sentence datagrams without "g:" from 20 sources while the
+// reassembly window holds many datagrams (100 datagrams per iteration:
+// divide the figure by 100).
 class BenchNmeaOverUdp : public QObject
 {
     Q_OBJECT
@@ -20,8 +23,17 @@ private slots:
     void packRuntimeGroup();
     void packSettingsGroup();
     void reassembleGroupOfThree();
+    void steadyPlainTraffic_data();
+    void steadyPlainTraffic();
 
 private:
+    // A heading sentence from source number source (SFI "HE" and four
+    // digits) with the line number line, without "g:".
+    static QByteArray plainDatagram(int source, int line)
+    {
+        return datagram(QString("s:HE%1,n:%2").arg(source, 4, 10, QChar('0')).arg(line),
+            sentence(QString("HEHDT,%1.%2,T").arg(line % 360).arg(source % 10)));
+    }
     static QStringList threeSentences()
     {
         // Proprietary sentences of full length (82 characters).
@@ -93,6 +105,64 @@ void BenchNmeaOverUdp::reassembleGroupOfThree()
         next = (next + 1) % groups.size();
     }
     QVERIFY(delivered > 0);
+}
+
+void BenchNmeaOverUdp::steadyPlainTraffic_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("incomplete");
+    QTest::newRow("1000 delivered held") << 1000 << false;
+    QTest::newRow("20000 delivered held") << 20000 << false;
+    QTest::newRow("100000 delivered held") << 100000 << false;
+    // Groups whose second datagram never comes, as on a lossy network.
+    QTest::newRow("100000 incomplete held") << 100000 << true;
+}
+
+// The window is filled without a tick, from as many sources as it takes to
+// fill it with line numbers that do not repeat (at most 999 each); then 20
+// of them go on sending. No tick passes, so nothing ages out.
+void BenchNmeaOverUdp::steadyPlainTraffic()
+{
+    QFETCH(int, held);
+    QFETCH(bool, incomplete);
+    constexpr int sources = 20;
+    constexpr int batch = 100;
+    NmeaOverUdpController controller(56, 5, 10);
+    NmeaInputBuffer *buffer = controller.getInputBuffer();
+    int delivered = 0;
+    connect(buffer, &NmeaInputBuffer::parse, [&] { ++delivered; });
+    // A source has at most 99 open groups of one sentence count.
+    const int perSource = incomplete ? 99 : 999;
+    const int fillSources = qMax(sources, (held + perSource - 1) / perSource);
+    const int fillLines = (held + fillSources - 1) / fillSources;
+    for (int i = 0; i < held; ++i) {
+        const int source = i % fillSources;
+        const int line = i / fillSources + 1;
+        const QByteArray fill = incomplete
+            ? datagram(
+                QString("g:1-2-%1,s:LS%2,n:%3").arg(line).arg(source, 4, 10, QChar('0')).arg(line),
+                sentence("HEHDT,1.0,T"))
+            : plainDatagram(source, line);
+        controller.processReceivedDatagram(fill, false, false);
+    }
+    const int heldBefore = buffer->getGroupCount();
+
+    // The line counts come round again over the numbers the window holds,
+    // so that the window neither grows nor shrinks where it keeps them.
+    QVector<QByteArray> stream;
+    for (int line = 1; line <= fillLines; ++line) {
+        for (int source = 0; source < sources; ++source)
+            stream.append(plainDatagram(source, line));
+    }
+    delivered = 0;
+    int sent = 0;
+    QBENCHMARK
+    {
+        for (int i = 0; i < batch; ++i)
+            controller.processReceivedDatagram(stream.at(sent++ % stream.size()), false, false);
+    }
+    qInfo("held groups before %d, after %d; %d of %d datagrams delivered", heldBefore,
+        buffer->getGroupCount(), delivered, sent);
 }
 
 VGR_TEST_MAIN(BenchNmeaOverUdp)

@@ -1,9 +1,12 @@
 #include "network/nmeainputbuffer.h"
+#include "network/nmeaoutputbuffer.h"
 #include "network/udpdatagramrecord.h"
 
 #include "datagramfixture.h"
 #include "nmea/errorlogger.h"
 #include "vgrtestmain.h"
+
+#include <QTimer>
 
 using namespace datagramfixture;
 
@@ -27,6 +30,11 @@ private slots:
     void incompleteGroupTimesOut();
     void datagramWithoutSentences();
     void datagramWithoutGroupIsItsOwnGroup();
+    void wrappingLineCountLosesNothing();
+    void closeCopyIsDropped_data();
+    void closeCopyIsDropped();
+    void receivedLookupsBySourceAndKey();
+    void sentLookupsAndAcknowledgement();
     void recordValidity_data();
     void recordValidity();
 
@@ -267,6 +275,130 @@ void TstNmeaGroupBuffers::datagramWithoutGroupIsItsOwnGroup()
     QCOMPARE(parse.count(), 3);
 }
 
+// A sensor sending many single-sentence datagrams without "g:" brings its
+// line count round within the reassembly window: every sentence must still
+// be handed on, once and in order.
+void TstNmeaGroupBuffers::wrappingLineCountLosesNothing()
+{
+    NmeaInputBuffer buffer(10);
+    QTimer *tickTimer = buffer.findChild<QTimer *>();
+    QVERIFY(tickTimer);
+    QSignalSpy ticked(tickTimer, &QTimer::timeout);
+    QStringList delivered;
+    connect(&buffer, &NmeaInputBuffer::parse,
+        [&](const NmeaGroupInfo &group) { delivered += group.sentences(); });
+    QStringList sent;
+    int line = 0;
+    for (int tick = 0; tick < 30; ++tick) {
+        for (int i = 0; i < 100; ++i) {
+            line = line % 999 + 1;
+            sent.append(sentence(QString("HEHDT,%1.%2,T").arg(tick).arg(i)));
+            buffer.addDatagram(
+                UdpDatagramRecord(datagram(QString("s:HE0001,n:%1").arg(line), sent.last()), {}));
+        }
+        const int ticks = ticked.count();
+        QTRY_VERIFY(ticked.count() > ticks);
+    }
+    QCOMPARE(delivered.size(), 3000);
+    QCOMPARE(delivered, sent);
+}
+
+void TstNmeaGroupBuffers::closeCopyIsDropped_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("delivered");
+    // A, B, C...: datagrams of one source, each with the next line number;
+    // "A again": A's bytes once more; "tick": the buffer's tick.
+    QTest::newRow("twice in a row") << QStringList { "A", "A again" } << 1;
+    QTest::newRow("after the next datagram") << QStringList { "A", "B", "A again" } << 2;
+    QTest::newRow("over one tick") << QStringList { "A", "tick", "A again" } << 1;
+    QTest::newRow("two ticks later") << QStringList { "A", "tick", "tick", "A again" } << 2;
+    QTest::newRow("line count moved on far")
+        << QStringList { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "A again" } << 11;
+    QTest::newRow("same line, other sentence") << QStringList { "A", "A other" } << 2;
+}
+
+// Nothing resends a plain sentence datagram; the only copy is one that came
+// by a second network path right behind it.
+void TstNmeaGroupBuffers::closeCopyIsDropped()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, delivered);
+    NmeaInputBuffer buffer;
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    for (const QString &step : steps) {
+        if (step == "tick") {
+            tick(buffer, 1);
+            continue;
+        }
+        const int line = step.at(0).unicode() - 'A' + 1;
+        const QString body = step.endsWith("other") ? "HEHDT,2.0,T" : "HEHDT,1.0,T";
+        buffer.addDatagram(record(QString("s:HE0001,n:%1").arg(line), body));
+    }
+    QCOMPARE(parse.count(), delivered);
+    QCOMPARE(buffer.getGroupCount(), 0);
+}
+
+void TstNmeaGroupBuffers::receivedLookupsBySourceAndKey()
+{
+    NmeaInputBuffer buffer;
+    buffer.addDatagram(record("g:1-2-5,s:AB0001,n:10", "A1"));
+    buffer.addDatagram(record("g:1-2-5,s:CD0002,n:10", "C1"));
+    buffer.addDatagram(record("g:1-2-6,s:AB0001,n:11", "A2"));
+    QCOMPARE(buffer.findGroupsHoldingDatagram("1-2-5-10").size(), 2);
+    QCOMPARE(buffer.findGroupsMatchingGroupKey("2-2-5-99").size(), 2);
+    QCOMPARE(buffer.findGroupsMatchingGroupKey("1-2-6-1").size(), 1);
+    QVERIFY(buffer.hasDatagram("1-2-5-10", "CD0002"));
+    QVERIFY(!buffer.hasDatagram("1-2-5-11", "CD0002"));
+    QVERIFY(!buffer.hasDatagram("1-2-5-10", "EF0003"));
+    const UdpDatagramRecord *found = buffer.findDatagram("1-2-5-10", "AB0001");
+    QVERIFY(found);
+    QCOMPARE(found->sourceSfi(), QString("AB0001"));
+    QCOMPARE(buffer.findDatagram("1-2-5-10", "CD0002")->sourceSfi(), QString("CD0002"));
+
+    buffer.removeGroupHoldingDatagram("1-2-5-10", "CD0002");
+    QCOMPARE(buffer.getGroupCount(), 2);
+    QVERIFY(!buffer.hasDatagram("1-2-5-10", "CD0002"));
+    QVERIFY(buffer.hasDatagram("1-2-5-10", "AB0001"));
+    // The rest of the removed group now starts a group of its own.
+    QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
+    buffer.addDatagram(record("g:2-2-5,s:CD0002,n:12", "C2"));
+    QCOMPARE(parse.count(), 0);
+    buffer.addDatagram(record("g:2-2-5,s:AB0001,n:12", "A3"));
+    QCOMPARE(parse.count(), 1);
+}
+
+void TstNmeaGroupBuffers::sentLookupsAndAcknowledgement()
+{
+    NmeaOutputBuffer buffer;
+    UdpNmeaGroup sent;
+    sent.addDatagram(UdpDatagramRecord(
+        datagram("g:1-2-7,s:SD0109,d:AB0001,d:CD0002,n:20,t:pzvqsetup", sentence("PZVQAVG,1")),
+        { "AB0001", "CD0002" }));
+    sent.addDatagram(UdpDatagramRecord(
+        datagram("g:2-2-7,s:SD0109,d:AB0001,n:21,t:pzvqsetup", sentence("PZVQAVG,2")),
+        { "AB0001" }));
+    buffer.addGroup(sent);
+    buffer.addGroup(UdpNmeaGroup());
+
+    UdpDatagramRecord *record = nullptr;
+    UdpNmeaGroup *group = nullptr;
+    QVERIFY(!buffer.findDatagram("1-2-7-21", record, group));
+    QVERIFY(buffer.findDatagram("2-2-7-21", record, group));
+    QCOMPARE(record->groupKey(), QString("2-2-7-21"));
+    QCOMPARE(group->datagrams().size(), 2);
+
+    QVERIFY(!group->acknowledgeDatagram("1-2-7-20", "AB0001"));
+    QCOMPARE(group->findDatagram("1-2-7-20")->awaitingSfis(), QStringList { "CD0002" });
+    QVERIFY(!group->findDatagram("1-2-7-20")->datagram().contains("d:AB0001"));
+    QVERIFY(!group->acknowledgeDatagram("2-2-7-21", "AB0001"));
+    QVERIFY(group->acknowledgeDatagram("1-2-7-20", "CD0002"));
+
+    buffer.removeGroup(*group);
+    QCOMPARE(buffer.getGroupCount(), 1);
+    QVERIFY(!buffer.findDatagram("1-2-7-20", record, group));
+}
+
 void TstNmeaGroupBuffers::recordValidity_data()
 {
     QTest::addColumn<QByteArray>("datagram");
@@ -283,6 +415,10 @@ void TstNmeaGroupBuffers::recordValidity_data()
     corrupt.replace("n:9", "n:8");
     QTest::newRow("wrong checksum") << corrupt << "1-1-3-8" << false << false;
     QTest::newRow("no line") << datagram("g:1-1-3,s:AB0001", s) << "" << false << false;
+    QTest::newRow("group value not numbers")
+        << datagram("g:1-1-x,s:AB0001,n:9", s) << "1-1-x-9" << false << false;
+    QTest::newRow("group value too long")
+        << datagram("g:1-1-3-4,s:AB0001,n:9", s) << "1-1-3-4-9" << false << false;
 }
 
 void TstNmeaGroupBuffers::recordValidity()

@@ -34,6 +34,7 @@ private slots:
     void setupWithoutDestinations();
     void newGroupReplacesHeldOne();
     void acknowledgesReceivedSettings();
+    void resentSettingsAppliedOnce();
     void malformedKeyIsNotAcknowledged();
     void roundTripOutOfOrder();
 
@@ -383,6 +384,31 @@ void TstNmeaOverUdpController::acknowledgesReceivedSettings()
         false);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(parse.count(), 2);
+}
+
+// The junction box resends a settings group at each tick while our
+// acknowledgements are lost, after a partial acknowledgement without the
+// units that answered: every copy is acknowledged, the record applied once.
+void TstNmeaOverUdpController::resentSettingsAppliedOnce()
+{
+    NmeaOverUdpController controller(56, 5, 10);
+    QSignalSpy spy(&controller, &NmeaOverUdpController::sendDatagrams);
+    QSignalSpy parse(controller.getInputBuffer(), &NmeaInputBuffer::parse);
+    const QString body = sentence("PZVQAVG,Type_Setup,DisplaySetup,Group=3");
+    const QByteArray setting
+        = datagram("g:1-1-17,s:AB0001,d:SD0109,d:SD0200,n:41,t:pzvqsetup", body);
+    const QByteArray readdressed = datagram("g:1-1-17,s:AB0001,d:SD0109,n:41,t:pzvqsetup", body);
+    controller.processReceivedDatagram(setting, true, false);
+    for (int resend = 1; resend <= 5; ++resend) {
+        QMetaObject::invokeMethod(controller.getInputBuffer(), "groupTimedOut");
+        controller.processReceivedDatagram(resend < 3 ? setting : readdressed, true, false);
+    }
+    QCOMPARE(parse.count(), 1);
+    QCOMPARE(parse.at(0).at(0).value<NmeaGroupInfo>().sentences(), QStringList { body });
+    QCOMPARE(spy.count(), 6);
+    for (int i = 0; i < spy.count(); ++i)
+        QVERIFY(sent(spy, i).first().contains(
+            "d:AB0001,n:" + QByteArray::number(i + 1) + ",t:pzvqack1-1-17-41*"));
 }
 
 // The group key and source of a received datagram are copied into our own

@@ -10,6 +10,7 @@
 // network namespace (tests/support/netns-run.sh; tests/soak/run-soak.sh).
 //
 // usage: helper_unitsoak PROGRAM [--datagrams N] [--quiet-seconds S] [--rate R]
+// The steady-traffic phase lasts VGR_SOAK_STEADY_SECONDS (default 60).
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -27,6 +28,8 @@
 #include <QUdpSocket>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +139,8 @@ private:
     bool unitRunning() const { return unit.state() == QProcess::Running; }
     qint64 residentKib() const;
     qint64 kernelReceiveDrops() const;
+    double processorSeconds() const;
+    bool steadyTraffic();
     void readConsole();
     QList<QByteArray> takeSentences(int waitMs, const QByteArray &wanted, int count);
     QMap<int, int> errorTable();
@@ -210,6 +215,100 @@ qint64 Soak::kernelReceiveDrops() const
             drops += fields.at(12).toLongLong();
     }
     return drops;
+}
+
+// The processor time the unit has used so far (user and system), in seconds.
+double Soak::processorSeconds() const
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(unit.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // After the program name in parentheses: state is the first field,
+    // utime and stime the twelfth and thirteenth.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toLongLong() + fields.value(12).toLongLong())
+        / double(sysconf(_SC_CLK_TCK));
+}
+
+// Steady traffic as on a busy bridge network: 2,000 single-sentence
+// datagrams without "g:" a second from five sources, each with its own line
+// count running round 1 to 999 several times. Nothing may be lost. Every
+// second datagram of a source carries a heading sentence with a wrong
+// checksum: the sentence intake, the step that hands a valid sentence to its
+// handler, counts it as error 76 once the input buffer has handed it on, so
+// the unit's error table must count exactly as many as were sent; the
+// others, between them on the same line counts, are valid and go to the
+// heading handler. Reports the unit's processor share over the phase.
+bool Soak::steadyTraffic()
+{
+    constexpr int sources = 5;
+    constexpr int perSecond = 2000;
+    constexpr int sentenceErrorCode = 76;
+    const int seconds = qEnvironmentVariableIsSet("VGR_SOAK_STEADY_SECONDS")
+        ? qEnvironmentVariableIntValue("VGR_SOAK_STEADY_SECONDS")
+        : 60;
+    const qint64 total = qint64(seconds) * perSecond;
+    say(QStringLiteral("steady traffic: %1 sentence datagrams a second without \"g:\" from %2 "
+                       "sources for %3 s")
+            .arg(perSecond)
+            .arg(sources)
+            .arg(seconds));
+    const QMap<int, int> before = settledErrorTable();
+    const qint64 dropsBefore = kernelReceiveDrops();
+    QVector<int> lines(sources, 0);
+    qint64 corrupted = 0;
+    const double processorBefore = processorSeconds();
+    QElapsedTimer timer;
+    timer.start();
+    qint64 sent = 0;
+    for (; sent < total; ++sent) {
+        while (timer.nsecsElapsed() < sent * 1000000000 / perSecond) { }
+        const int source = int(sent % sources);
+        const qint64 serial = sent / sources;
+        lines[source] = lines.at(source) % 999 + 1;
+        const QByteArray tag = '\\'
+            + checksummed("s:SD91" + QByteArray::number(source).rightJustified(2, '0')
+                + ",n:" + QByteArray::number(lines.at(source)))
+            + '\\';
+        QByteArray sentence
+            = '$' + checksummed("HEHDT," + QByteArray::number(serial % 360) + ".0,T");
+        if (serial % 2) {
+            sentence[sentence.size() - 1] = sentence.at(sentence.size() - 1) == '0' ? '1' : '0';
+            ++corrupted;
+        }
+        send(sentenceDatagram(tag, sentence), false);
+        if (sent % 1024 == 0) {
+            QCoreApplication::processEvents();
+            if (!unitRunning())
+                break;
+        }
+    }
+    const double wall = timer.nsecsElapsed() / 1e9;
+    const double processor = processorSeconds() - processorBefore;
+    const QMap<int, int> after = unitRunning() ? settledErrorTable() : QMap<int, int>();
+    const qint64 counted = qint64(after.value(sentenceErrorCode)) - before.value(sentenceErrorCode);
+    const qint64 kernelDrops = kernelReceiveDrops() - dropsBefore;
+    say(QStringLiteral("  sent %1 datagrams in %2 s; the unit used %3 s of processor time, "
+                       "%4 % of a core")
+            .arg(sent)
+            .arg(wall, 0, 'f', 1)
+            .arg(processor, 0, 'f', 2)
+            .arg(100.0 * processor / qMax(wall, 0.001), 0, 'f', 1));
+    say(QStringLiteral("  sentences with a wrong checksum counted at the sentence intake "
+                       "(error %1): %2 / %3 sent; dropped by the kernel: %4")
+            .arg(sentenceErrorCode)
+            .arg(counted)
+            .arg(corrupted)
+            .arg(kernelDrops));
+    // What the kernel dropped for a full receive buffer never reached the
+    // unit: that many missing counts are the machine's, not the unit's.
+    if (after.isEmpty() || counted > corrupted
+        || corrupted - counted > qMax<qint64>(kernelDrops, 0)) {
+        say(QStringLiteral("  the unit lost sentences of the steady traffic"));
+        return false;
+    }
+    return true;
 }
 
 bool Soak::startUnit()
@@ -470,6 +569,8 @@ int Soak::run()
             + console.right(3000));
         return 1;
     }
+    ok = steadyTraffic() && ok;
+
     say(QStringLiteral("measuring the loss-free rate of valid sentence datagrams"));
     const int lossFree = lossFreeRate();
     // The flood goes at half that rate unless told otherwise, since its

@@ -18,6 +18,9 @@ void TstUnitSoak::shortSoak()
     const QString bin = QCoreApplication::applicationDirPath();
     const QString program = bin + "/../../vgr_display";
     QVERIFY2(QFile::exists(program), "the display program is built with the tests");
+    // The steady-traffic phase of the short run.
+    qputenv("VGR_SOAK_STEADY_SECONDS", "10");
+
     QProcess soak;
     soak.setProcessChannelMode(QProcess::MergedChannels);
     soak.start(
