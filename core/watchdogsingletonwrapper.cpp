@@ -54,8 +54,12 @@ void WatchdogSingletonWrapper::unregisterThread(QThread *thread)
     // Waits until the watchdog has let the thread go: its owner may free the
     // thread object as soon as the thread has finished, and a check running
     // in the watchdog's thread must never find it in the books by then. The
-    // watchdog's own thread cannot wait for itself.
-    const Qt::ConnectionType type = QThread::currentThread() == target->thread()
+    // watchdog's own thread cannot wait for itself, and a watchdog whose
+    // thread has already ended (shut-down) would never answer: there nothing
+    // else runs in it, so the call is made here.
+    QThread *watchdogThread = target->thread();
+    const Qt::ConnectionType type =
+        QThread::currentThread() == watchdogThread || !watchdogThread->isRunning()
         ? Qt::DirectConnection
         : Qt::BlockingQueuedConnection;
     QMetaObject::invokeMethod(target, "unregisterThread", type, Q_ARG(QThread *, thread));

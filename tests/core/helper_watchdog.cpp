@@ -6,6 +6,8 @@
 //   set-twice         hands a watchdog to the wrapper a second time
 //   register-early    registers a thread before any watchdog is set
 //   unregister-early  unregisters a thread before any watchdog is set
+//   unregister-ended  unregisters a thread after the watchdog's thread has
+//                     ended (as at shut-down) and exits with 0 when that returns
 #include "core/watchdog.h"
 #include "core/watchdogsingletonwrapper.h"
 
@@ -32,6 +34,12 @@ int main(int argc, char **argv)
     wrapper->setWatchdog(watchdog);
     if (mode == "set-twice")
         wrapper->setWatchdog(watchdog);
+    if (mode == "unregister-ended") {
+        watchdogThread.quit();
+        watchdogThread.wait();
+        wrapper->unregisterThread(QThread::currentThread());
+        return 0;
+    }
     if (mode != "block")
         return 3;
 

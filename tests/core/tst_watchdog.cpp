@@ -38,6 +38,7 @@ private slots:
     void blockedLessThanTimeoutSurvives();
     void wrapperMisuseExits_data();
     void wrapperMisuseExits();
+    void unregisteringAfterTheWatchdogEndedReturns();
     void registrationCreditsThePassedPeriod();
     void checkAgesRunningThreadsOnly();
     void kicksResetAndLateKicksAreIgnored();
@@ -154,6 +155,14 @@ void TstWatchdog::wrapperMisuseExits()
     const HelperRun run = runHelper(mode, ".");
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.log.contains(text), qPrintable(run.log));
+}
+
+void TstWatchdog::unregisteringAfterTheWatchdogEndedReturns()
+{
+    // A worker thread that finishes after the watchdog's thread has ended
+    // must not wait for an answer that never comes.
+    const HelperRun run = runHelper("unregister-ended", ".");
+    QCOMPARE(run.exitCode, 0);
 }
 
 void TstWatchdog::registrationCreditsThePassedPeriod()
