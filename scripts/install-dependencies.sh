@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -e
 packages="cmake make g++ ccache qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev \
-iproute2 util-linux fonts-dejavu-core wget poppler-utils"
+ninja-build iproute2 util-linux fonts-dejavu-core wget poppler-utils"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

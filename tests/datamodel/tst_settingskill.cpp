@@ -1,3 +1,4 @@
+// test-cost: 60
 // A power cut or a kill in the middle of saving the settings must leave every
 // settings file either as it was or as it was meant to become: a file cut
 // short or left empty would bring the unit up with defaults or wrong values.

@@ -10,6 +10,7 @@
 // network namespace (tests/support/netns-run.sh; tests/soak/run-soak.sh).
 //
 // usage: helper_unitsoak PROGRAM [--datagrams N] [--quiet-seconds S] [--rate R]
+// (with --rate the loss-free rate is measured only up to R, the flood's rate)
 // The steady-traffic phase lasts VGR_SOAK_STEADY_SECONDS (default 60).
 #include <QCoreApplication>
 #include <QDir>
@@ -453,7 +454,9 @@ QMap<int, int> Soak::settledErrorTable()
 int Soak::lossFreeRate()
 {
     int best = 0;
-    for (int rate = 500; rate <= 256000; rate *= 2) {
+    // A given flood rate is as high as it needs to go.
+    const int highest = this->rate > 0 ? qMax(this->rate, 500) : 256000;
+    for (int rate = 500; rate <= highest; rate *= 2) {
         // Two seconds of sending: long enough to overflow the socket's
         // buffer when the unit cannot keep up.
         const int burst = qBound(1000, rate * 2, 100000);

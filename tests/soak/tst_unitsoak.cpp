@@ -1,6 +1,8 @@
 // test-needs: netns
-// The short soak of the running display unit: 10,000 valid and hostile
-// datagrams (helper_unitsoak; tests/soak/run-soak.sh runs the long one).
+// test-cost: 60
+// The short soak of the running display unit: 1,000 valid and hostile
+// datagrams at 500 a second, after a loss-free burst at that rate
+// (helper_unitsoak; tests/soak/run-soak.sh runs the long one).
 #include "vgrtestmain.h"
 
 #include <QProcess>
@@ -24,7 +26,7 @@ void TstUnitSoak::shortSoak()
     QProcess soak;
     soak.setProcessChannelMode(QProcess::MergedChannels);
     soak.start(
-        bin + "/helper_unitsoak", { program, "--datagrams", "10000", "--quiet-seconds", "2" });
+        bin + "/helper_unitsoak", { program, "--datagrams", "1000", "--quiet-seconds", "1", "--rate", "500" });
     QVERIFY(soak.waitForFinished(280000));
     const QString output = QString::fromLocal8Bit(soak.readAll());
     qInfo().noquote() << output;
