@@ -25,8 +25,8 @@ void TstUnitSoak::shortSoak()
 
     QProcess soak;
     soak.setProcessChannelMode(QProcess::MergedChannels);
-    soak.start(
-        bin + "/helper_unitsoak", { program, "--datagrams", "1000", "--quiet-seconds", "1", "--rate", "500" });
+    soak.start(bin + "/helper_unitsoak",
+        { program, "--datagrams", "1000", "--quiet-seconds", "1", "--rate", "500" });
     QVERIFY(soak.waitForFinished(280000));
     const QString output = QString::fromLocal8Bit(soak.readAll());
     qInfo().noquote() << output;
