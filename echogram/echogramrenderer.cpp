@@ -581,21 +581,88 @@ void EchogramRenderer::scaleWholePicture(bool smooth)
         scalePictureColumn(x);
 }
 
+void EchogramRenderer::prepareRowTaps(int from, int to, bool smooth)
+{
+    const int kind = !smooth ? 0 : to >= from ? 1 : 2;
+    if (from == rowTapsFrom && to == rowTapsTo && kind == rowTapKind)
+        return;
+    rowTapsFrom = from;
+    rowTapsTo = to;
+    rowTapKind = kind;
+    rowTaps.clear();
+    rowTapStart.assign(size_t(to) + 1, 0);
+    const auto held = [from](qint64 row) { return int(qBound<qint64>(0, row, from - 1)); };
+    const qint64 step = (qint64(from) << 16) / to;
+    for (int y = 0; y < to; ++y) {
+        rowTapStart[size_t(y)] = int(rowTaps.size());
+        if (kind == 0) {
+            // The row under the centre of the picture row.
+            rowTaps.push_back({ held((2 * qint64(y) + 1) * from / (2 * qint64(to))), 256 });
+        } else if (kind == 1) {
+            // Widened: the row above the centre and the one below, mixed
+            // in 256 steps, in 16.16 fixed point from half a row back.
+            const qint64 position = 0x8000 * qint64(from) / to - 0x8000 + y * step;
+            const qint64 row = position >> 16;
+            const uint weight = row < 0 || row >= from - 1 ? 0u : uint((position >> 8) & 0xff);
+            rowTaps.push_back({ held(row), 256 - weight });
+            rowTaps.push_back({ held(row + 1), weight });
+        } else {
+            // Narrowed: every row under the picture row by its share, in
+            // 16384ths: the first by how much of it lies under, the rest
+            // whole, the last what is left.
+            const qint64 position = y * step;
+            const uint whole = uint(((qint64(to) << 14) + from - 1) / from);
+            const uint first = uint(((0x10000 - (position & 0xffff)) * whole) >> 16);
+            qint64 row = position >> 16;
+            rowTaps.push_back({ held(row), first });
+            int left = (1 << 14) - int(first);
+            for (; left > int(whole); left -= int(whole))
+                rowTaps.push_back({ held(++row), whole });
+            rowTaps.push_back({ held(++row), uint(left) });
+        }
+    }
+    rowTapStart[size_t(to)] = int(rowTaps.size());
+}
+
 void EchogramRenderer::scaleCanvasColumns(int first, int count, bool smooth)
 {
-    if (count <= 0)
+    const int height = heightScaled.image.height();
+    if (count <= 0 || height <= 0 || canvas.image.isNull())
         return;
-    // Down the columns the paint engine scales as it always did; each
-    // column on its own, so a few new ones give the same pixels as the
+    prepareRowTaps(canvas.image.height(), height, smooth);
+    // Each column on its own, so a few new ones give the same pixels as the
     // whole canvas.
-    const QImage scaled = canvas.image.copy(QRect(first, 0, count, canvas.image.height()))
-                              .scaled(count, heightScaled.image.height(), Qt::IgnoreAspectRatio,
-                                  smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < scaled.height(); ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(scaled.constScanLine(y));
+    const uchar *source = canvas.image.constBits();
+    const qsizetype sourceStride = canvas.image.bytesPerLine();
+    const auto rowAt = [&](int row) {
+        return reinterpret_cast<const QRgb *>(source + row * sourceStride) + first;
+    };
+    for (int y = 0; y < height; ++y) {
         auto *target = reinterpret_cast<QRgb *>(heightScaled.image.scanLine(y)) + first;
-        std::copy(source, source + count, target);
+        const RowTap *tap = rowTaps.data() + rowTapStart[size_t(y)];
+        const RowTap *end = rowTaps.data() + rowTapStart[size_t(y) + 1];
+        if (rowTapKind == 0) {
+            std::copy(rowAt(tap->row), rowAt(tap->row) + count, target);
+        } else if (rowTapKind == 1) {
+            const QRgb *upper = rowAt(tap[0].row);
+            const QRgb *lower = rowAt(tap[1].row);
+            const uint weight = tap[1].weight;
+            for (int c = 0; c < count; ++c)
+                target[c] = weight ? mix(upper[c], lower[c], weight) | 0xff000000 : upper[c];
+        } else {
+            for (int c = 0; c < count; ++c) {
+                uint red = 0;
+                uint green = 0;
+                uint blue = 0;
+                for (const RowTap *t = tap; t != end; ++t) {
+                    const QRgb pixel = rowAt(t->row)[c];
+                    red += uint(qRed(pixel)) * t->weight;
+                    green += uint(qGreen(pixel)) * t->weight;
+                    blue += uint(qBlue(pixel)) * t->weight;
+                }
+                target[c] = qRgb(int(red >> 14), int(green >> 14), int(blue >> 14));
+            }
+        }
     }
 }
 

@@ -142,6 +142,9 @@ private:
     void scaleWholePicture(bool smooth);
     // Canvas columns from `first` on, scaled to the picture's height.
     void scaleCanvasColumns(int first, int count, bool smooth);
+    // Which canvas rows make each picture row, and by how much: as the
+    // paint engine scales an image, so that the picture looks as it did.
+    void prepareRowTaps(int from, int to, bool smooth);
     // One picture column from the canvas scaled to the picture's height.
     void scalePictureColumn(int x);
     // The rightmost canvas column picture column x takes colour from,
@@ -159,6 +162,18 @@ private:
     // The canvas changed as a whole, or in a way the picture did not follow.
     bool pictureStale = true;
     std::vector<quint32> columnSums;
+    struct RowTap
+    {
+        int row;
+        uint weight;
+    };
+    std::vector<RowTap> rowTaps;
+    std::vector<int> rowTapStart;
+    int rowTapsFrom = -1;
+    int rowTapsTo = -1;
+    // 0: nearest row; 1: two rows mixed in 256 steps; 2: rows summed with
+    // weights in 16384ths.
+    int rowTapKind = -1;
     int canvasWidth = 0;
     int canvasHeight = 0;
     float depthRangeInDefaultUnit = 0.0f;
