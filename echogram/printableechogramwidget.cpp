@@ -31,6 +31,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <cstring>
 
 using ScaleOverlayStyle::truncToInt;
 
@@ -473,6 +474,8 @@ bool PrintableEchogramWidget::flushImage()
     }
     const QDateTime endTime = currentUtcDateTime();
     ImageData image;
+    image.echoRuns = echoRuns;
+    image.echoClip = QRect(0, 0, canvasWidth, canvasHeight);
     image.echoPicture = echoPicture;
     image.barPicture = barPicture;
     image.marksPicture = marksPicture;
@@ -523,7 +526,7 @@ void PrintableEchogramWidget::renderPendingLines()
     // A bottom deeper than the image range would otherwise be drawn over
     // the page outside the strip.
     echoPainter.setClipRect(QRect(0, 0, canvasWidth, canvasHeight));
-    drawEchoStrip(echoPainter, copy);
+    placeEchoRuns(copy);
     drawTraceAndBar(echoPainter, copy);
     drawAlarmLine(echoPainter, copy.firstColumn);
     echoPainter.end();
@@ -543,8 +546,7 @@ void PrintableEchogramWidget::copyPendingLines(StoreCopy &copy)
 {
     dataBuffer->lock();
     copy.lineLength = dataBuffer->lineLength();
-    const qsizetype lineBytes = qMax(0, copy.lineLength);
-    copy.samples.reserve(qMin(pendingLines, maximumImageLines) * lineBytes);
+    const int lineBytes = qMax(0, copy.lineLength);
     dataBuffer->resetRunIterator();
     int x = canvasWidth;
     int more = 1;
@@ -555,9 +557,13 @@ void PrintableEchogramWidget::copyPendingLines(StoreCopy &copy)
             &data, &run.count, &run.range, maximumImageLines, pendingLines);
         pendingLines -= run.count;
         x -= run.count;
-        run.offset = copy.samples.size();
-        if (data && run.count > 0)
-            copy.samples.append(reinterpret_cast<const char *>(data), run.count * lineBytes);
+        // Only runs that are drawn are copied.
+        if (data && run.count > 0 && lineBytes > 0 && run.range > 0.0f) {
+            run.lines = QImage(lineBytes, run.count, QImage::Format_Indexed8);
+            for (int line = 0; line < run.count; ++line)
+                std::memcpy(run.lines.scanLine(line), data + size_t(line) * size_t(lineBytes),
+                    size_t(lineBytes));
+        }
         copy.runs.append(run);
     }
     dataBuffer->resetRunIterator();
@@ -574,30 +580,33 @@ void PrintableEchogramWidget::copyPendingLines(StoreCopy &copy)
     dataBuffer->unlock();
 }
 
-void PrintableEchogramWidget::drawEchoStrip(QPainter &painter, const StoreCopy &copy)
+void PrintableEchogramWidget::placeEchoRuns(const StoreCopy &copy)
 {
+    echoRuns.clear();
     const QVector<QRgb> colors = colorScales->printColorTable();
     const int lineLength = copy.lineLength;
     int x = canvasWidth;
     for (const StoreCopy::Run &run : copy.runs) {
         x -= run.count;
         // The blank lines of a silent channel have no range: left blank.
-        if (!(run.range > 0.0f) || !(imageRange > 0.0f) || lineLength <= 0 || run.count <= 0)
+        if (run.lines.isNull() || !(imageRange > 0.0f))
             continue;
-        const auto *data = reinterpret_cast<const uchar *>(copy.samples.constData() + run.offset);
-        QImage lines(data, lineLength, run.count, lineLength, QImage::Format_Indexed8);
-        lines.setColorTable(colors);
-        const QImage rotated = lines.transformed(QTransform().rotate(90), Qt::FastTransformation);
+        EchoRun placed;
+        placed.lines = run.lines;
+        placed.lines.setColorTable(colors);
+        // Turned, the lines are run.count wide and lineLength high.
         const int v = truncToInt(double(lineLength) * imageRange / run.range);
         if (v < lineLength) {
-            if (v > 0)
-                painter.drawImage(QRect(x, pixelOffset, run.count, canvasHeight), rotated,
-                    QRect(0, 0, run.count, v));
+            if (v <= 0)
+                continue;
+            placed.target = QRect(x, pixelOffset, run.count, canvasHeight);
+            placed.source = QRect(0, 0, run.count, v);
         } else {
-            painter.drawImage(QRect(x, pixelOffset, run.count,
-                                  truncToInt(double(lineLength) * run.range / imageRange)),
-                rotated);
+            placed.target = QRect(
+                x, pixelOffset, run.count, truncToInt(double(lineLength) * run.range / imageRange));
+            placed.source = QRect(0, 0, run.count, lineLength);
         }
+        echoRuns.append(placed);
     }
 }
 

@@ -85,11 +85,11 @@ private:
     {
         struct Run
         {
+            // The lines as rows, the newest first.
+            QImage lines;
             int count = 0;
             float range = 0.0f;
-            qsizetype offset = 0;
         };
-        QByteArray samples;
         QVector<Run> runs;
         int lineLength = 0;
         // The left-most column of the image.
@@ -102,7 +102,8 @@ private:
 
     void renderPendingLines();
     void copyPendingLines(StoreCopy &copy);
-    void drawEchoStrip(QPainter &painter, const StoreCopy &copy);
+    // Places the runs of the image in the strip.
+    void placeEchoRuns(const StoreCopy &copy);
     void drawTraceAndBar(QPainter &echoPainter, const StoreCopy &copy);
     void drawAlarmLine(QPainter &painter, int firstColumn);
     // Returns true when the composer reported a finished page.
@@ -115,6 +116,7 @@ private:
     void announceJob(int jobNumber);
     void connectSources();
 
+    QVector<EchoRun> echoRuns;
     QPicture echoPicture;
     QPicture barPicture;
     QPicture marksPicture;
