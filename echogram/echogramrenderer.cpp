@@ -444,7 +444,10 @@ void EchogramRenderer::ScrollingImage::reset(int width, int height)
 {
     image = QImage();
     start = 0;
-    backing.assign(size_t(2 * width) * size_t(height), 0);
+    // Every user draws all of the image anew: only new memory is cleared.
+    const size_t size = size_t(2 * width) * size_t(height);
+    if (backing.size() != size)
+        backing.assign(size, 0);
     if (width > 0 && height > 0) {
         image = QImage(reinterpret_cast<uchar *>(backing.data()), width, height,
             2 * width * int(sizeof(QRgb)), QImage::Format_RGB32);
