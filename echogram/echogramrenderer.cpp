@@ -57,12 +57,19 @@ void EchogramRenderer::requestFullImage(EchosounderDataBuffer *buffer, bool rese
 void EchogramRenderer::requestNewLines(EchosounderDataBuffer *buffer)
 {
     QMutexLocker locker(&mutex);
-    // The coming full render takes the new line along.
+    // The coming full render takes the new line along; a line append still
+    // on its way draws this line too, so that a busy renderer never turns
+    // lines into full redraws.
     if (pendingFullRenders.loadAcquire() != 0)
         return;
-    if (fullRenderInProgress || linePending) {
+    // A redraw under way may or may not have the line already.
+    if (fullRenderInProgress) {
         locker.unlock();
         requestFullImage(buffer, false);
+        return;
+    }
+    if (linePending) {
+        ++waitingLines;
         return;
     }
     linePending = true;
@@ -173,7 +180,14 @@ void EchogramRenderer::getImageFromInternalBuffer(EchosounderDataBuffer *data_bu
 void EchogramRenderer::addVerticalLineToImage(
     EchosounderDataBuffer *data_buffer, bool called_after_image_rendering)
 {
-    linePending = false;
+    // Lines asked for while this append waited go in with it, oldest first.
+    int lines = 1;
+    if (!called_after_image_rendering) {
+        QMutexLocker locker(&mutex);
+        linePending = false;
+        lines += waitingLines;
+        waitingLines = 0;
+    }
     if (!called_after_image_rendering) {
         if (!data_buffer)
             return;
@@ -181,52 +195,24 @@ void EchogramRenderer::addVerticalLineToImage(
             requestFullImage(data_buffer, false);
             return;
         }
-        // A line has nothing to go on before the first full render.
-        if (canvas.image.isNull()) {
+        // A line has nothing to go on before the first full render, nor
+        // after one that gave way; nor do more lines than the canvas or
+        // the store holds.
+        const int w = timeScaleInMinutes == 5 ? 2 : 1;
+        if (canvas.image.isNull() || fullRenderInProgress || lines * w > canvas.image.width()
+            || lines > data_buffer->capacity()) {
             data_buffer->unlock();
             requestFullImage(data_buffer, false);
             return;
         }
     }
 
-    trimRowMaps();
-    const Placement placement
-        = placeLine(data_buffer->lineLength(), data_buffer->newestBufferRange());
     // At the 5-minute scale every line is two columns wide, also a blank one,
     // so the picture keeps its time axis.
     const int w = timeScaleInMinutes == 5 ? 2 : 1;
-
-    canvas.scrollLeft(w);
-    const int width = canvas.image.width();
-    const int height = canvas.image.height();
-    // The new columns: inactive where the echo does not reach (the band
-    // that pixelOffset uncovers and below a short line), then the line.
-    const QRect band = pixelOffset > 0 ? QRect(width - w, 0, w, pixelOffset)
-                                       : QRect(width - w, height + pixelOffset, w, -pixelOffset);
-    fillColumns(band);
-    fillColumns(QRect(width - w, pixelOffset, w, canvasHeight));
-    if (!placement.isEmpty()) {
-        drawLine(width - w, w, reinterpret_cast<const uchar *>(data_buffer->newestLine()),
-            rowSources(placement));
-    }
-
-    QPainter painter(&canvas.image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The depth segments advance one column per line, also at the 5-minute
-    // scale.
-    float depth3 = 0.0f;
-    float depth2 = 0.0f;
-    float depth1 = 0.0f;
-    data_buffer->lastThreeDepths(&depth3, &depth2, &depth1);
-    const double y3 = depthToRow(depth3);
-    const double y2 = depthToRow(depth2);
-    const double y1 = depthToRow(depth1);
-    painter.setPen(depthPen());
-    if (y2 > pixelOffset && y3 > pixelOffset && std::abs(y3 - y2) < adjacentDepthDistLimit)
-        painter.drawLine(width - 2, toPixel(y3), width - 1, toPixel(y2));
-    if (std::abs(y1 - y2) < adjacentDepthDistLimit && y1 > pixelOffset && y2 > pixelOffset)
-        painter.drawLine(width - 1, toPixel(y2), width, toPixel(y1));
-    painter.end();
+    trimRowMaps();
+    for (int back = lines - 1; back >= 0; --back)
+        appendLine(data_buffer, back, w);
 
     data_buffer->resetRunIterator();
     if (shouldAbort(data_buffer)) {
@@ -240,7 +226,43 @@ void EchogramRenderer::addVerticalLineToImage(
     data_buffer->unlock();
     // The depth segments reach back from the new columns by a pen's width
     // and a column more.
-    handOutPicture(w, w + 3 + (qMax(0, depthLineWidth) + 1) / 2);
+    handOutPicture(lines * w, lines * w + 3 + (qMax(0, depthLineWidth) + 1) / 2);
+}
+
+void EchogramRenderer::appendLine(EchosounderDataBuffer *data_buffer, int back, int w)
+{
+    const Placement placement = placeLine(data_buffer->lineLength(), data_buffer->rangeAt(-back));
+
+    canvas.scrollLeft(w);
+    const int width = canvas.image.width();
+    const int height = canvas.image.height();
+    // The new columns: inactive where the echo does not reach (the band
+    // that pixelOffset uncovers and below a short line), then the line.
+    const QRect band = pixelOffset > 0 ? QRect(width - w, 0, w, pixelOffset)
+                                       : QRect(width - w, height + pixelOffset, w, -pixelOffset);
+    fillColumns(band);
+    fillColumns(QRect(width - w, pixelOffset, w, canvasHeight));
+    if (!placement.isEmpty()) {
+        drawLine(width - w, w, reinterpret_cast<const uchar *>(data_buffer->samplesAt(-back)),
+            rowSources(placement));
+    }
+
+    QPainter painter(&canvas.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The depth segments advance one column per line, also at the 5-minute
+    // scale.
+    const float depth3 = data_buffer->depthAt(-back - 2);
+    const float depth2 = data_buffer->depthAt(-back - 1);
+    const float depth1 = data_buffer->depthAt(-back);
+    const double y3 = depthToRow(depth3);
+    const double y2 = depthToRow(depth2);
+    const double y1 = depthToRow(depth1);
+    painter.setPen(depthPen());
+    if (y2 > pixelOffset && y3 > pixelOffset && std::abs(y3 - y2) < adjacentDepthDistLimit)
+        painter.drawLine(width - 2, toPixel(y3), width - 1, toPixel(y2));
+    if (std::abs(y1 - y2) < adjacentDepthDistLimit && y1 > pixelOffset && y2 > pixelOffset)
+        painter.drawLine(width - 1, toPixel(y2), width, toPixel(y1));
+    painter.end();
 }
 
 void EchogramRenderer::addVerticalLineToImage(EchosounderDataBuffer *data_buffer)

@@ -39,8 +39,9 @@ public:
     explicit EchogramRenderer(MarksWidget *marks, QObject *parent = nullptr);
 
     // Called from the widget's thread. Bursts of full requests collapse into
-    // one redraw; a new line while another line or a redraw is still on its
-    // way becomes a full request.
+    // one redraw; new lines while a line append is still on its way go in
+    // with it; a new line while a redraw is due or under way becomes a full
+    // request.
     void requestFullImage(EchosounderDataBuffer *buffer, bool resetStartedCount);
     void requestNewLines(EchosounderDataBuffer *buffer);
 
@@ -131,6 +132,10 @@ private:
     // One line of samples into `columns` canvas columns from x.
     void drawLine(int x, int columns, const uchar *samples, const std::vector<RowSource> &sources);
     void fillColumns(QRect area);
+    // The line `back` lines before the newest moved into the canvas at its
+    // right edge, `w` columns wide, with its depth segments; the store is
+    // locked.
+    void appendLine(EchosounderDataBuffer *data_buffer, int back, int w);
     // A depth in canvas rows from the top; not truncated.
     double depthToRow(float depth) const;
     QPen depthPen() const;
@@ -208,6 +213,8 @@ private:
     QAtomicInt startedFullRenders = 0;
     std::atomic<bool> fullRenderInProgress { false };
     std::atomic<bool> linePending { false };
+    // Lines asked for while an append was on its way; under the mutex.
+    int waitingLines = 0;
 };
 
 #endif // ECHOGRAMRENDERER_H

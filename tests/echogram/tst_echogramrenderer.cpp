@@ -130,6 +130,7 @@ struct RenderThread
                 if (!EchogramRenderer::applyColumns(picture, columns, shift, pictureWidth))
                     picture = QImage(QSize(1, 1), QImage::Format_RGB32);
                 pictures.append(picture);
+                ++columnPictures;
             });
         renderer->moveToThread(&thread);
         if (marks)
@@ -224,6 +225,8 @@ struct RenderThread
 
     QObject receiver;
     QList<QImage> pictures;
+    // How many of them came as columns after a line append.
+    int columnPictures = 0;
     QThread thread;
     InspectedRenderer *renderer;
     QSemaphore gate;
@@ -251,7 +254,7 @@ private slots:
     void pictureFollowsWidgetSize_data();
     void pictureFollowsWidgetSize();
     void burstOfFullRequestsDrawsOnce();
-    void newLineWhileAppendQueuedBecomesFullRender();
+    void newLinesWhileAppendQueuedGoInWithIt();
     void appendBeforeFirstFullRenderDrawsTheStore();
     void fullRenderLeavesBusyStore();
     void lineAppendOnBusyStoreAsksForFullRender();
@@ -640,34 +643,35 @@ void TstEchogramRenderer::burstOfFullRequestsDrawsOnce()
     QCOMPARE(render.pictures.at(0).pixel(0, 0), qRgb(80, 80, 80));
 }
 
-void TstEchogramRenderer::newLineWhileAppendQueuedBecomesFullRender()
+void TstEchogramRenderer::newLinesWhileAppendQueuedGoInWithIt()
 {
     EchosounderDataBuffer store(600, 500);
     fill(store, flatLine(40));
     RenderThread render;
     render.start();
-    render.fullPicture(&store);
+    const QImage full = render.fullPicture(&store);
 
-    // Line A asks for an append that has to wait; line B then asks again.
+    // Line A asks for an append that has to wait; lines B and C then ask
+    // again while it waits.
     render.hold();
     addLine(store, flatLine(100));
     render.renderer->requestNewLines(&store);
     addLine(store, flatLine(200));
     render.renderer->requestNewLines(&store);
-    // While that full render is due, a third line asks nothing more.
     addLine(store, flatLine(220));
     render.renderer->requestNewLines(&store);
     render.release();
     render.settle();
 
-    // The append gives way to the full render that is due; that one shows A,
-    // which no append drew.
+    // One append draws all three lines, each in a column of its own, and
+    // moves the picture by three columns: no full redraw.
     QCOMPARE(render.pictures.size(), 2);
     const QImage last = render.pictures.at(1);
-    QCOMPARE(last.pixel(596, 0), qRgb(100, 100, 100));
-    QCOMPARE(last.pixel(597, 0), qRgb(200, 200, 200));
-    QCOMPARE(last.pixel(598, 0), qRgb(220, 220, 220));
+    QCOMPARE(last.pixel(596, 0), full.pixel(599, 0));
+    QCOMPARE(last.pixel(597, 0), qRgb(100, 100, 100));
+    QCOMPARE(last.pixel(598, 0), qRgb(200, 200, 200));
     QCOMPARE(last.pixel(599, 0), qRgb(220, 220, 220));
+    QCOMPARE(render.columnPictures, 1);
 }
 
 void TstEchogramRenderer::appendBeforeFirstFullRenderDrawsTheStore()
