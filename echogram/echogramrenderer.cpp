@@ -57,12 +57,19 @@ void EchogramRenderer::requestFullImage(EchosounderDataBuffer *buffer, bool rese
 void EchogramRenderer::requestNewLines(EchosounderDataBuffer *buffer)
 {
     QMutexLocker locker(&mutex);
-    // The coming full render takes the new line along.
+    // The coming full render takes the new line along; a line append still
+    // on its way draws this line too, so that a busy renderer never turns
+    // lines into full redraws.
     if (pendingFullRenders.loadAcquire() != 0)
         return;
-    if (fullRenderInProgress || linePending) {
+    // A redraw under way may or may not have the line already.
+    if (fullRenderInProgress) {
         locker.unlock();
         requestFullImage(buffer, false);
+        return;
+    }
+    if (linePending) {
+        ++waitingLines;
         return;
     }
     linePending = true;
@@ -99,8 +106,9 @@ void EchogramRenderer::getImageFromInternalBuffer(EchosounderDataBuffer *data_bu
     };
 
     newCanvas();
+    pictureStale = true;
     trimRowMaps();
-    lineColumns.assign(size_t(canvas.width()), LineColumn());
+    lineColumns.assign(size_t(canvas.image.width()), LineColumn());
 
     // Each line is written straight from the store into its canvas column,
     // so no image is wrapped, turned or converted per line: the runs only
@@ -134,7 +142,7 @@ void EchogramRenderer::getImageFromInternalBuffer(EchosounderDataBuffer *data_bu
         return abort();
     drawLineColumns();
 
-    QPainter painter(&canvas);
+    QPainter painter(&canvas.image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // The depth line over every stored depth, in ring order from the newest
@@ -172,7 +180,14 @@ void EchogramRenderer::getImageFromInternalBuffer(EchosounderDataBuffer *data_bu
 void EchogramRenderer::addVerticalLineToImage(
     EchosounderDataBuffer *data_buffer, bool called_after_image_rendering)
 {
-    linePending = false;
+    // Lines asked for while this append waited go in with it, oldest first.
+    int lines = 1;
+    if (!called_after_image_rendering) {
+        QMutexLocker locker(&mutex);
+        linePending = false;
+        lines += waitingLines;
+        waitingLines = 0;
+    }
     if (!called_after_image_rendering) {
         if (!data_buffer)
             return;
@@ -180,24 +195,47 @@ void EchogramRenderer::addVerticalLineToImage(
             requestFullImage(data_buffer, false);
             return;
         }
-        // A line has nothing to go on before the first full render.
-        if (canvas.isNull()) {
+        // A line has nothing to go on before the first full render, nor
+        // after one that gave way; nor do more lines than the canvas or
+        // the store holds.
+        const int w = timeScaleInMinutes == 5 ? 2 : 1;
+        if (canvas.image.isNull() || fullRenderInProgress || lines * w > canvas.image.width()
+            || lines > data_buffer->capacity()) {
             data_buffer->unlock();
             requestFullImage(data_buffer, false);
             return;
         }
     }
 
-    trimRowMaps();
-    const Placement placement
-        = placeLine(data_buffer->lineLength(), data_buffer->newestBufferRange());
     // At the 5-minute scale every line is two columns wide, also a blank one,
     // so the picture keeps its time axis.
     const int w = timeScaleInMinutes == 5 ? 2 : 1;
+    trimRowMaps();
+    for (int back = lines - 1; back >= 0; --back)
+        appendLine(data_buffer, back, w);
 
-    shiftCanvasLeft(w);
-    const int width = canvas.width();
-    const int height = canvas.height();
+    data_buffer->resetRunIterator();
+    if (shouldAbort(data_buffer)) {
+        // The canvas moved without the picture.
+        pictureStale = true;
+        data_buffer->unlock();
+        return;
+    }
+    startedFullRenders.storeRelease(0);
+    fullRenderInProgress = false;
+    data_buffer->unlock();
+    // The depth segments reach back from the new columns by a pen's width
+    // and a column more.
+    handOutPicture(lines * w, lines * w + 3 + (qMax(0, depthLineWidth) + 1) / 2);
+}
+
+void EchogramRenderer::appendLine(EchosounderDataBuffer *data_buffer, int back, int w)
+{
+    const Placement placement = placeLine(data_buffer->lineLength(), data_buffer->rangeAt(-back));
+
+    canvas.scrollLeft(w);
+    const int width = canvas.image.width();
+    const int height = canvas.image.height();
     // The new columns: inactive where the echo does not reach (the band
     // that pixelOffset uncovers and below a short line), then the line.
     const QRect band = pixelOffset > 0 ? QRect(width - w, 0, w, pixelOffset)
@@ -205,18 +243,17 @@ void EchogramRenderer::addVerticalLineToImage(
     fillColumns(band);
     fillColumns(QRect(width - w, pixelOffset, w, canvasHeight));
     if (!placement.isEmpty()) {
-        drawLine(width - w, w, reinterpret_cast<const uchar *>(data_buffer->newestLine()),
+        drawLine(width - w, w, reinterpret_cast<const uchar *>(data_buffer->samplesAt(-back)),
             rowSources(placement));
     }
 
-    QPainter painter(&canvas);
+    QPainter painter(&canvas.image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The depth segments advance one column per line, also at the 5-minute
     // scale.
-    float depth3 = 0.0f;
-    float depth2 = 0.0f;
-    float depth1 = 0.0f;
-    data_buffer->lastThreeDepths(&depth3, &depth2, &depth1);
+    const float depth3 = data_buffer->depthAt(-back - 2);
+    const float depth2 = data_buffer->depthAt(-back - 1);
+    const float depth1 = data_buffer->depthAt(-back);
     const double y3 = depthToRow(depth3);
     const double y2 = depthToRow(depth2);
     const double y1 = depthToRow(depth1);
@@ -226,16 +263,6 @@ void EchogramRenderer::addVerticalLineToImage(
     if (std::abs(y1 - y2) < adjacentDepthDistLimit && y1 > pixelOffset && y2 > pixelOffset)
         painter.drawLine(width - 1, toPixel(y2), width, toPixel(y1));
     painter.end();
-
-    data_buffer->resetRunIterator();
-    if (shouldAbort(data_buffer)) {
-        data_buffer->unlock();
-        return;
-    }
-    startedFullRenders.storeRelease(0);
-    fullRenderInProgress = false;
-    data_buffer->unlock();
-    handOutPicture();
 }
 
 void EchogramRenderer::addVerticalLineToImage(EchosounderDataBuffer *data_buffer)
@@ -322,7 +349,7 @@ EchogramRenderer::Placement EchogramRenderer::placeLine(int lineLength, float ra
 
 const std::vector<EchogramRenderer::RowSource> &EchogramRenderer::rowSources(Placement placement)
 {
-    const int height = canvas.height();
+    const int height = canvas.image.height();
     for (const RowMap &map : rowMaps) {
         if (map.placement.samples == placement.samples && map.placement.height == placement.height
             && map.pixelOffset == pixelOffset && map.canvasHeight == height)
@@ -362,13 +389,13 @@ void EchogramRenderer::trimRowMaps()
 
 void EchogramRenderer::drawLineColumns()
 {
-    const int width = canvas.width();
-    const int height = canvas.height();
+    const int width = canvas.image.width();
+    const int height = canvas.image.height();
     const QRgb blank = inactiveColor.rgb();
     const bool drawable = colorTable.size() >= 256;
     const QRgb *table = colorTable.constData();
-    uchar *bits = canvas.bits();
-    const qsizetype stride = canvas.bytesPerLine();
+    uchar *bits = canvas.image.bits();
+    const qsizetype stride = canvas.image.bytesPerLine();
     // Row by row through blocks of columns, so that the canvas is written
     // in order; every pixel once, inactive where no line reaches.
     constexpr int block = 16;
@@ -395,10 +422,10 @@ void EchogramRenderer::drawLineColumns()
 void EchogramRenderer::drawLine(
     int x, int columns, const uchar *samples, const std::vector<RowSource> &sources)
 {
-    if (x < 0 || x + columns > canvas.width() || colorTable.size() < 256)
+    if (x < 0 || x + columns > canvas.image.width() || colorTable.size() < 256)
         return;
-    uchar *bits = canvas.bits();
-    const qsizetype stride = canvas.bytesPerLine();
+    uchar *bits = canvas.image.bits();
+    const qsizetype stride = canvas.image.bytesPerLine();
     const QRgb *table = colorTable.constData();
     for (const RowSource &row : sources) {
         const QRgb pixel
@@ -411,10 +438,10 @@ void EchogramRenderer::drawLine(
 
 void EchogramRenderer::fillColumns(QRect area)
 {
-    area &= canvas.rect();
+    area &= canvas.image.rect();
     const QRgb pixel = inactiveColor.rgb();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(canvas.scanLine(y));
+        auto *row = reinterpret_cast<QRgb *>(canvas.image.scanLine(y));
         std::fill(row + area.left(), row + area.right() + 1, pixel);
     }
 }
@@ -432,44 +459,46 @@ QPen EchogramRenderer::depthPen() const
 
 void EchogramRenderer::newCanvas()
 {
-    // Twice the canvas width, so that the canvas can move right through it
-    // one line at a time instead of moving all its pixels for each line.
-    const int width = qMax(0, canvasWidth);
-    const int height = qMax(0, canvasHeight);
-    canvas = QImage();
-    backing.assign(size_t(2 * width) * size_t(height), 0);
-    canvasStart = 0;
+    canvas.reset(qMax(0, canvasWidth), qMax(0, canvasHeight));
+}
+
+void EchogramRenderer::ScrollingImage::reset(int width, int height)
+{
+    image = QImage();
+    start = 0;
+    // Every user draws all of the image anew: only new memory is cleared.
+    const size_t size = size_t(2 * width) * size_t(height);
+    if (backing.size() != size)
+        backing.assign(size, 0);
     if (width > 0 && height > 0) {
-        canvas = QImage(reinterpret_cast<uchar *>(backing.data()), width, height,
+        image = QImage(reinterpret_cast<uchar *>(backing.data()), width, height,
             2 * width * int(sizeof(QRgb)), QImage::Format_RGB32);
     }
 }
 
-void EchogramRenderer::shiftCanvasLeft(int columns)
+void EchogramRenderer::ScrollingImage::scrollLeft(int columns)
 {
-    const int width = canvas.width();
-    const int height = canvas.height();
+    const int width = image.width();
+    const int height = image.height();
     const int stride = 2 * width;
     const int kept = qMax(0, width - columns);
     const int fresh = width - kept;
-    if (canvasStart + fresh > width) {
+    if (start + fresh > width) {
         // The end of the backing is reached: the kept columns move back to
-        // its start, once every canvas width of lines.
+        // its start.
         for (int y = 0; y < height; ++y) {
             QRgb *row = backing.data() + size_t(y) * size_t(stride);
-            std::memmove(row, row + canvasStart + fresh, size_t(kept) * sizeof(QRgb));
+            std::memmove(row, row + start + fresh, size_t(kept) * sizeof(QRgb));
         }
-        canvasStart = 0;
+        start = 0;
     } else {
-        canvasStart += fresh;
+        start += fresh;
     }
-    // The columns that come in at the right are empty, as in a copy from
-    // beyond the edge.
     for (int y = 0; y < height; ++y) {
-        QRgb *row = backing.data() + size_t(y) * size_t(stride) + canvasStart;
+        QRgb *row = backing.data() + size_t(y) * size_t(stride) + start;
         std::fill(row + kept, row + width, QRgb(0));
     }
-    canvas = QImage(reinterpret_cast<uchar *>(backing.data() + canvasStart), width, height,
+    image = QImage(reinterpret_cast<uchar *>(backing.data() + start), width, height,
         stride * int(sizeof(QRgb)), QImage::Format_RGB32);
 }
 
@@ -478,19 +507,269 @@ bool EchogramRenderer::marksShown() const
     return marks && marks->marksVisible();
 }
 
-void EchogramRenderer::handOutPicture()
+bool EchogramRenderer::applyColumns(
+    QImage &picture, const QImage &columns, int shift, int pictureWidth)
 {
-    if (widgetSize.isEmpty()) {
+    const int width = picture.width();
+    const int height = picture.height();
+    if (width != pictureWidth || columns.height() != height || columns.width() > width || shift < 0
+        || picture.format() != QImage::Format_RGB32 || columns.format() != QImage::Format_RGB32)
+        return false;
+    const int moved = qMin(shift, width);
+    const int fresh = columns.width();
+    // Columns moved in must all be given.
+    if (fresh < moved)
+        return false;
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        std::memmove(row, row + moved, size_t(width - moved) * sizeof(QRgb));
+        const auto *source = reinterpret_cast<const QRgb *>(columns.constScanLine(y));
+        std::copy(source, source + fresh, row + width - fresh);
+    }
+    return true;
+}
+
+namespace {
+
+qint64 floorDivision(qint64 numerator, qint64 denominator)
+{
+    const qint64 quotient = numerator / denominator;
+    return quotient * denominator > numerator ? quotient - 1 : quotient;
+}
+
+} // namespace
+
+void EchogramRenderer::handOutPicture(int shifted, int changed)
+{
+    if (widgetSize.isEmpty() || canvas.image.isNull()) {
+        pictureStale = true;
         emit renderedImage(QImage());
         return;
     }
-    // The canvas lies in the renderer's own memory and changes with the
-    // next line: what leaves the thread is always a picture of its own.
-    if (widgetSize == canvas.size()) {
-        emit renderedImage(canvas.copy());
+    const bool smooth = marksShown();
+    const int width = widgetSize.width();
+    const int height = widgetSize.height();
+    const int canvasColumns = canvas.image.width();
+    if (pictureStale || smooth != pictureSmooth || picture.image.size() != widgetSize
+        || heightScaled.image.size() != QSize(canvasColumns, height)) {
+        scaleWholePicture(smooth);
+        // The picture lies in the renderer's own memory and changes with
+        // the next line: what leaves the thread is a picture of its own.
+        emit renderedImage(picture.image.copy());
         return;
     }
-    const Qt::TransformationMode mode
-        = marksShown() ? Qt::SmoothTransformation : Qt::FastTransformation;
-    emit renderedImage(canvas.scaled(widgetSize, Qt::IgnoreAspectRatio, mode));
+
+    // The canvas moved by whole columns, the picture moves by the whole
+    // columns that keep its origin on the canvas in one band; the picture
+    // columns that take colour from changed canvas columns are scaled anew.
+    changed = qBound(0, changed, canvasColumns);
+    heightScaled.scrollLeft(shifted);
+    scaleCanvasColumns(canvasColumns - changed, changed, smooth);
+    pictureOrigin -= 2 * qint64(width) * shifted;
+    const qint64 lowest = smallestPictureOrigin();
+    const qint64 step = 2 * qint64(canvasColumns);
+    qint64 moved = 0;
+    if (pictureOrigin < lowest) {
+        moved = (lowest - pictureOrigin + step - 1) / step;
+        pictureOrigin += moved * step;
+    }
+    const int shift = int(qMin<qint64>(moved, width));
+    picture.scrollLeft(shift);
+    int first = width;
+    while (first > 0 && lastCanvasColumnOf(first - 1) >= canvasColumns - changed)
+        --first;
+    first = qMin(first, width - shift);
+    for (int x = first; x < width; ++x)
+        scalePictureColumn(x);
+    emit renderedColumns(picture.image.copy(QRect(first, 0, width - first, height)), shift, width);
+}
+
+qint64 EchogramRenderer::smallestPictureOrigin() const
+{
+    // Picture columns never take colour from left of the canvas, where a
+    // picture moved along with the lines would still show the line that
+    // has just left it.
+    return qMax<qint64>(0, qint64(widgetSize.width()) - canvas.image.width());
+}
+
+void EchogramRenderer::scaleWholePicture(bool smooth)
+{
+    pictureSmooth = smooth;
+    pictureStale = false;
+    pictureOrigin = smallestPictureOrigin();
+    const int width = widgetSize.width();
+    const int height = widgetSize.height();
+    heightScaled.reset(canvas.image.width(), height);
+    scaleCanvasColumns(0, canvas.image.width(), smooth);
+    picture.reset(width, height);
+    for (int x = 0; x < width; ++x)
+        scalePictureColumn(x);
+}
+
+void EchogramRenderer::prepareRowTaps(int from, int to, bool smooth)
+{
+    const int kind = !smooth ? 0 : to >= from ? 1 : 2;
+    if (from == rowTapsFrom && to == rowTapsTo && kind == rowTapKind)
+        return;
+    rowTapsFrom = from;
+    rowTapsTo = to;
+    rowTapKind = kind;
+    rowTaps.clear();
+    rowTapStart.assign(size_t(to) + 1, 0);
+    const auto held = [from](qint64 row) { return int(qBound<qint64>(0, row, from - 1)); };
+    const qint64 step = (qint64(from) << 16) / to;
+    for (int y = 0; y < to; ++y) {
+        rowTapStart[size_t(y)] = int(rowTaps.size());
+        if (kind == 0) {
+            // The row under the centre of the picture row.
+            rowTaps.push_back({ held((2 * qint64(y) + 1) * from / (2 * qint64(to))), 256 });
+        } else if (kind == 1) {
+            // Widened: the row above the centre and the one below, mixed
+            // in 256 steps, in 16.16 fixed point from half a row back.
+            const qint64 position = 0x8000 * qint64(from) / to - 0x8000 + y * step;
+            const qint64 row = position >> 16;
+            const uint weight = row < 0 || row >= from - 1 ? 0u : uint((position >> 8) & 0xff);
+            rowTaps.push_back({ held(row), 256 - weight });
+            rowTaps.push_back({ held(row + 1), weight });
+        } else {
+            // Narrowed: every row under the picture row by its share, in
+            // 16384ths: the first by how much of it lies under, the rest
+            // whole, the last what is left.
+            const qint64 position = y * step;
+            const uint whole = uint(((qint64(to) << 14) + from - 1) / from);
+            const uint first = uint(((0x10000 - (position & 0xffff)) * whole) >> 16);
+            qint64 row = position >> 16;
+            rowTaps.push_back({ held(row), first });
+            int left = (1 << 14) - int(first);
+            for (; left > int(whole); left -= int(whole))
+                rowTaps.push_back({ held(++row), whole });
+            rowTaps.push_back({ held(++row), uint(left) });
+        }
+    }
+    rowTapStart[size_t(to)] = int(rowTaps.size());
+}
+
+void EchogramRenderer::scaleCanvasColumns(int first, int count, bool smooth)
+{
+    const int height = heightScaled.image.height();
+    if (count <= 0 || height <= 0 || canvas.image.isNull())
+        return;
+    prepareRowTaps(canvas.image.height(), height, smooth);
+    // Each column on its own, so a few new ones give the same pixels as the
+    // whole canvas.
+    const uchar *source = canvas.image.constBits();
+    const qsizetype sourceStride = canvas.image.bytesPerLine();
+    const auto rowAt = [&](int row) {
+        return reinterpret_cast<const QRgb *>(source + row * sourceStride) + first;
+    };
+    for (int y = 0; y < height; ++y) {
+        auto *target = reinterpret_cast<QRgb *>(heightScaled.image.scanLine(y)) + first;
+        const RowTap *tap = rowTaps.data() + rowTapStart[size_t(y)];
+        const RowTap *end = rowTaps.data() + rowTapStart[size_t(y) + 1];
+        if (rowTapKind == 0) {
+            std::copy(rowAt(tap->row), rowAt(tap->row) + count, target);
+        } else if (rowTapKind == 1) {
+            const QRgb *upper = rowAt(tap[0].row);
+            const QRgb *lower = rowAt(tap[1].row);
+            const uint weight = tap[1].weight;
+            for (int c = 0; c < count; ++c)
+                target[c] = weight ? mix(upper[c], lower[c], weight) | 0xff000000 : upper[c];
+        } else {
+            for (int c = 0; c < count; ++c) {
+                uint red = 0;
+                uint green = 0;
+                uint blue = 0;
+                for (const RowTap *t = tap; t != end; ++t) {
+                    const QRgb pixel = rowAt(t->row)[c];
+                    red += uint(qRed(pixel)) * t->weight;
+                    green += uint(qGreen(pixel)) * t->weight;
+                    blue += uint(qBlue(pixel)) * t->weight;
+                }
+                target[c] = qRgb(int(red >> 14), int(green >> 14), int(blue >> 14));
+            }
+        }
+    }
+}
+
+qint64 EchogramRenderer::lastCanvasColumnOf(int x) const
+{
+    const qint64 width = picture.image.width();
+    const qint64 columns = canvas.image.width();
+    const qint64 span = 2 * width;
+    if (!pictureSmooth)
+        return floorDivision((2 * x + 1) * columns + pictureOrigin, span);
+    if (width >= columns)
+        return floorDivision((2 * x + 1) * columns + pictureOrigin - width, span) + 1;
+    return floorDivision((2 * x + 2) * columns + pictureOrigin - 1, span);
+}
+
+void EchogramRenderer::scalePictureColumn(int x)
+{
+    // In units of a (2 * picture width)th of a canvas column, picture column
+    // x covers the canvas from `left` to `left + 2 * canvas width`.
+    const int width = picture.image.width();
+    const int height = picture.image.height();
+    const int columns = heightScaled.image.width();
+    if (columns <= 0 || height <= 0)
+        return;
+    const qint64 span = 2 * qint64(width);
+    const qint64 left = 2 * qint64(x) * columns + pictureOrigin;
+    const auto held
+        = [columns](qint64 column) { return int(qBound<qint64>(0, column, columns - 1)); };
+    const uchar *source = heightScaled.image.constBits();
+    const qsizetype sourceStride = heightScaled.image.bytesPerLine();
+    uchar *target = picture.image.bits();
+    const qsizetype targetStride = picture.image.bytesPerLine();
+    const auto pixelAt = [&](int y, int column) {
+        return reinterpret_cast<const QRgb *>(source + y * sourceStride)[column];
+    };
+    const auto put = [&](int y, QRgb pixel) {
+        reinterpret_cast<QRgb *>(target + y * targetStride)[x] = pixel | 0xff000000;
+    };
+
+    if (!pictureSmooth) {
+        // The nearest canvas column to the column's centre.
+        const int column = held(floorDivision(left + columns, span));
+        for (int y = 0; y < height; ++y)
+            put(y, pixelAt(y, column));
+        return;
+    }
+    if (width >= columns) {
+        // Widened: the two canvas columns either side of the column's
+        // centre, mixed by distance.
+        const qint64 fromCentres = left + columns - width;
+        const qint64 upper = floorDivision(fromCentres, span);
+        const uint weight = uint((fromCentres - upper * span) * 256 / span);
+        const int a = held(upper);
+        const int b = held(upper + 1);
+        for (int y = 0; y < height; ++y)
+            put(y, mix(pixelAt(y, a), pixelAt(y, b), weight));
+        return;
+    }
+    // Narrowed: every canvas column under the picture column, by how much of
+    // it lies under.
+    const qint64 right = left + 2 * qint64(columns);
+    columnSums.assign(size_t(height) * 3, 0);
+    for (qint64 column = floorDivision(left, span); column * span < right; ++column) {
+        const qint64 cover = qMin(right, (column + 1) * span) - qMax(left, column * span);
+        if (cover <= 0)
+            continue;
+        const int c = held(column);
+        // A share in 1/4096ths keeps the sums of a row inside 32 bits.
+        const quint32 share = quint32(cover * 4096 / (2 * qint64(columns)));
+        for (int y = 0; y < height; ++y) {
+            const QRgb pixel = pixelAt(y, c);
+            quint32 *sum = columnSums.data() + size_t(y) * 3;
+            sum[0] += quint32(qRed(pixel)) * share;
+            sum[1] += quint32(qGreen(pixel)) * share;
+            sum[2] += quint32(qBlue(pixel)) * share;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        const quint32 *sum = columnSums.data() + size_t(y) * 3;
+        put(y,
+            qRgb(int(qMin<quint32>(255, (sum[0] + 2048) >> 12)),
+                int(qMin<quint32>(255, (sum[1] + 2048) >> 12)),
+                int(qMin<quint32>(255, (sum[2] + 2048) >> 12))));
+    }
 }

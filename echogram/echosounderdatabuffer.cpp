@@ -140,6 +140,16 @@ void EchosounderDataBuffer::lastThreeDepths(float *d2, float *d1, float *d0) con
     *d0 = depthAt(0);
 }
 
+const char *EchosounderDataBuffer::samplesAt(int k) const
+{
+    return lineAt(slot(k));
+}
+
+float EchosounderDataBuffer::rangeAt(int k) const
+{
+    return rangeOfSlot(slot(k));
+}
+
 float EchosounderDataBuffer::newestDepth() const
 {
     return depthAt(0);

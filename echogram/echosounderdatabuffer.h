@@ -56,6 +56,10 @@ public:
     // k = 0 the newest line, 1 the oldest, negative k back from the newest.
     float depthAt(int k) const;
     void lastThreeDepths(float *d2, float *d1, float *d0) const;
+    // The samples and the range of a line, k as with depthAt.
+    const char *samplesAt(int k) const;
+    float rangeAt(int k) const;
+
     float newestDepth() const;
     const char *data() const;
     const char *lineAt(int slot) const;

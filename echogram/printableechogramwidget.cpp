@@ -31,6 +31,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <cstring>
 
 using ScaleOverlayStyle::truncToInt;
 
@@ -473,6 +474,8 @@ bool PrintableEchogramWidget::flushImage()
     }
     const QDateTime endTime = currentUtcDateTime();
     ImageData image;
+    image.echoRuns = echoRuns;
+    image.echoClip = QRect(0, 0, canvasWidth, canvasHeight);
     image.echoPicture = echoPicture;
     image.barPicture = barPicture;
     image.marksPicture = marksPicture;
@@ -514,18 +517,18 @@ void PrintableEchogramWidget::renderPendingLines()
     linesInPicture = 0;
     if (!renderAllowed || !dataBuffer)
         return;
-    dataBuffer->lock();
+    StoreCopy copy;
+    copyPendingLines(copy);
+
     echoPicture = QPicture();
     QPainter echoPainter(&echoPicture);
     switchRenderHintsOff(echoPainter);
     // A bottom deeper than the image range would otherwise be drawn over
     // the page outside the strip.
     echoPainter.setClipRect(QRect(0, 0, canvasWidth, canvasHeight));
-    dataBuffer->resetRunIterator();
-    const int x = drawEchoStrip(echoPainter);
-    const int firstColumn = qBound(0, x, dataBuffer->depthList()->size() - 1);
-    drawTraceAndBar(echoPainter, firstColumn);
-    drawAlarmLine(echoPainter, firstColumn);
+    placeEchoRuns(copy);
+    drawTraceAndBar(echoPainter, copy);
+    drawAlarmLine(echoPainter, copy.firstColumn);
     echoPainter.end();
 
     marksPicture = QPicture();
@@ -533,49 +536,81 @@ void PrintableEchogramWidget::renderPendingLines()
     marksWidget->renderToPicture();
     marksWidget->setPaintDevice(nullptr);
 
-    const QRect bounds(QPoint(firstColumn, 0), QPoint(canvasWidth - 1, canvasHeight - 1));
+    const QRect bounds(QPoint(copy.firstColumn, 0), QPoint(canvasWidth - 1, canvasHeight - 1));
     echoPicture.setBoundingRect(bounds);
     barPicture.setBoundingRect(bounds);
-    linesInPicture = canvasWidth - x;
+    linesInPicture = canvasWidth - copy.x;
 }
 
-int PrintableEchogramWidget::drawEchoStrip(QPainter &painter)
+void PrintableEchogramWidget::copyPendingLines(StoreCopy &copy)
 {
-    const QVector<QRgb> colors = colorScales->printColorTable();
-    const int lineLength = dataBuffer->lineLength();
+    dataBuffer->lock();
+    copy.lineLength = dataBuffer->lineLength();
+    const int lineBytes = qMax(0, copy.lineLength);
+    dataBuffer->resetRunIterator();
     int x = canvasWidth;
     int more = 1;
     while (pendingLines > 0 && more) {
         uchar *data = nullptr;
-        int count = 0;
-        float range = 0.0f;
+        StoreCopy::Run run;
         more = dataBuffer->nextRunOfEqualRange(
-            &data, &count, &range, maximumImageLines, pendingLines);
-        pendingLines -= count;
-        x -= count;
-        // The blank lines of a silent channel have no range: left blank.
-        if (!(range > 0.0f) || !(imageRange > 0.0f) || lineLength <= 0)
-            continue;
-        QImage run(data, lineLength, count, lineLength, QImage::Format_Indexed8);
-        run.setColorTable(colors);
-        const QImage rotated = run.transformed(QTransform().rotate(90), Qt::FastTransformation);
-        const int v = truncToInt(double(lineLength) * imageRange / range);
-        if (v < lineLength) {
-            if (v > 0)
-                painter.drawImage(
-                    QRect(x, pixelOffset, count, canvasHeight), rotated, QRect(0, 0, count, v));
-        } else {
-            painter.drawImage(
-                QRect(x, pixelOffset, count, truncToInt(double(lineLength) * range / imageRange)),
-                rotated);
+            &data, &run.count, &run.range, maximumImageLines, pendingLines);
+        pendingLines -= run.count;
+        x -= run.count;
+        // Only runs that are drawn are copied.
+        if (data && run.count > 0 && lineBytes > 0 && run.range > 0.0f) {
+            run.lines = QImage(lineBytes, run.count, QImage::Format_Indexed8);
+            for (int line = 0; line < run.count; ++line)
+                std::memcpy(run.lines.scanLine(line), data + size_t(line) * size_t(lineBytes),
+                    size_t(lineBytes));
         }
+        copy.runs.append(run);
     }
     dataBuffer->resetRunIterator();
     pendingLines = 0;
-    return x;
+    copy.x = x;
+
+    const int n = dataBuffer->depthList()->size();
+    copy.depthCount = n;
+    copy.firstColumn = qBound(0, x, n - 1);
+    // Column n - 1 holds the newest line.
+    copy.depths.reserve(qMax(0, n - copy.firstColumn));
+    for (int column = copy.firstColumn; column < n; ++column)
+        copy.depths.append(dataBuffer->depthAt(column - (n - 1)));
+    dataBuffer->unlock();
 }
 
-void PrintableEchogramWidget::drawTraceAndBar(QPainter &echoPainter, int firstColumn)
+void PrintableEchogramWidget::placeEchoRuns(const StoreCopy &copy)
+{
+    echoRuns.clear();
+    const QVector<QRgb> colors = colorScales->printColorTable();
+    const int lineLength = copy.lineLength;
+    int x = canvasWidth;
+    for (const StoreCopy::Run &run : copy.runs) {
+        x -= run.count;
+        // The blank lines of a silent channel have no range: left blank.
+        if (run.lines.isNull() || !(imageRange > 0.0f))
+            continue;
+        EchoRun placed;
+        placed.lines = run.lines;
+        placed.lines.setColorTable(colors);
+        // Turned, the lines are run.count wide and lineLength high.
+        const int v = truncToInt(double(lineLength) * imageRange / run.range);
+        if (v < lineLength) {
+            if (v <= 0)
+                continue;
+            placed.target = QRect(x, pixelOffset, run.count, canvasHeight);
+            placed.source = QRect(0, 0, run.count, v);
+        } else {
+            placed.target = QRect(
+                x, pixelOffset, run.count, truncToInt(double(lineLength) * run.range / imageRange));
+            placed.source = QRect(0, 0, run.count, lineLength);
+        }
+        echoRuns.append(placed);
+    }
+}
+
+void PrintableEchogramWidget::drawTraceAndBar(QPainter &echoPainter, const StoreCopy &copy)
 {
     QPen tracePen(depthLineColor, depthLineWidth);
     tracePen.setCosmetic(true);
@@ -588,12 +623,12 @@ void PrintableEchogramWidget::drawTraceAndBar(QPainter &echoPainter, int firstCo
     barPen.setCosmetic(true);
     const int barY = canvasHeight - barWidth / 2;
 
-    const int n = dataBuffer->depthList()->size();
+    const int n = copy.depthCount;
+    const int firstColumn = copy.firstColumn;
     const double pixelsPerMetre = imageRange > 0.0f ? canvasHeight / double(imageRange) : 0.0;
-    // Column n - 1 holds the newest line.
     auto rowOf = [&](int column) {
         return truncToInt(
-            double(dataBuffer->depthAt(column - (n - 1))) * pixelsPerMetre + pixelOffset);
+            double(copy.depths.at(column - firstColumn)) * pixelsPerMetre + pixelOffset);
     };
     QVector<QLine> trace;
     bool stretchValid = false;
@@ -616,7 +651,6 @@ void PrintableEchogramWidget::drawTraceAndBar(QPainter &echoPainter, int firstCo
         }
         y = next;
     }
-    dataBuffer->unlock();
     echoPainter.drawLines(trace);
     drawStretch(n - 1);
     barPainter.end();

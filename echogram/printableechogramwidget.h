@@ -11,6 +11,7 @@
 #include <QPicture>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 class QThread;
 
@@ -78,10 +79,32 @@ private:
     void startNewPrintJob();
     void readFileNumber();
     void saveFileNumber();
+    // What an image is drawn from, copied from the store under its lock so
+    // that the store is free again before any drawing.
+    struct StoreCopy
+    {
+        struct Run
+        {
+            // The lines as rows, the newest first.
+            QImage lines;
+            int count = 0;
+            float range = 0.0f;
+        };
+        QVector<Run> runs;
+        int lineLength = 0;
+        // The left-most column of the image.
+        int x = 0;
+        // Depths of the columns firstColumn to depthCount - 1.
+        QVector<float> depths;
+        int firstColumn = 0;
+        int depthCount = 0;
+    };
+
     void renderPendingLines();
-    // Returns the left-most column drawn.
-    int drawEchoStrip(QPainter &painter);
-    void drawTraceAndBar(QPainter &echoPainter, int firstColumn);
+    void copyPendingLines(StoreCopy &copy);
+    // Places the runs of the image in the strip.
+    void placeEchoRuns(const StoreCopy &copy);
+    void drawTraceAndBar(QPainter &echoPainter, const StoreCopy &copy);
     void drawAlarmLine(QPainter &painter, int firstColumn);
     // Returns true when the composer reported a finished page.
     bool flushImage();
@@ -93,6 +116,7 @@ private:
     void announceJob(int jobNumber);
     void connectSources();
 
+    QVector<EchoRun> echoRuns;
     QPicture echoPicture;
     QPicture barPicture;
     QPicture marksPicture;

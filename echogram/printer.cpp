@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTextOption>
 #include <QThread>
+#include <QTransform>
 
 #include <cmath>
 
@@ -177,6 +178,7 @@ void Printer::writeEchogramPdf()
         painter.save();
         painter.translate(u - r.left(), 0);
         painter.scale(1.0, double(scaleFactors.at(i)));
+        drawEchoRuns(painter, image);
         painter.drawPicture(0, 0, image.echoPicture);
         painter.restore();
         if (runLength == 0) {
@@ -209,6 +211,23 @@ void Printer::writeEchogramPdf()
         if (runStart < 0)
             runStart = u;
     }
+}
+
+void Printer::drawEchoRuns(QPainter &painter, const ImageData &image)
+{
+    if (image.echoRuns.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(image.echoClip, Qt::IntersectClip);
+    // The lines turned so that the newest is at the right, sample 0 at the
+    // top.
+    for (const EchoRun &run : image.echoRuns) {
+        painter.drawImage(run.target,
+            run.lines.transformed(QTransform().rotate(90), Qt::FastTransformation), run.source);
+    }
+    painter.restore();
 }
 
 void Printer::drawHeader(QPainter &painter, QPoint at, const ImageData &image)

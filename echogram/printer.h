@@ -2,12 +2,15 @@
 #define PRINTER_H
 
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QPicture>
 #include <QPrinter>
+#include <QRect>
 #include <QString>
+#include <QVector>
 
 class DepthMarks;
 class QMutex;
@@ -44,11 +47,26 @@ struct MarkData
     QString depth;
 };
 
-// One image of a printable echogram: the echogram strip, the bottom-validity
-// bar and the mark labels as recordings, with the header snapshot taken when
-// the image began.
+// A run of echo lines of equal range in an image: the lines as rows of
+// 8-bit samples with the print colours, the canvas rectangle they fill once
+// turned to columns, and the part of the turned lines shown there.
+struct EchoRun
+{
+    QImage lines;
+    QRect target;
+    QRect source;
+};
+
+// One image of a printable echogram: the echo runs, drawn by the composer
+// within echoClip, under the echogram strip's bottom trace and alarm line,
+// the bottom-validity bar and the mark labels as recordings, with the header
+// snapshot taken when the image began. The runs are not recorded, since a
+// recording stores each image compressed, which the main thread would pay
+// for at every hand-over.
 struct ImageData
 {
+    QVector<EchoRun> echoRuns;
+    QRect echoClip;
     QPicture echoPicture;
     QPicture barPicture;
     QPicture marksPicture;
@@ -99,6 +117,7 @@ private:
     // Begins the painter on the device with the render hints off; logs and
     // returns false when the file cannot be written.
     bool beginPainter(QPainter &painter, QPrinter &device, const QString &path);
+    void drawEchoRuns(QPainter &painter, const ImageData &image);
     void drawHeader(QPainter &painter, QPoint at, const ImageData &image);
     QSize drawTextColumns(
         QPainter &painter, QPoint at, const QString &labels, const QString &values);

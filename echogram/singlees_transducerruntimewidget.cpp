@@ -35,6 +35,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -254,6 +255,7 @@ void SingleES_TransducerRuntimeWidget::setupRenderer()
         Qt::BlockingQueuedConnection);
 
     connect(renderer, &EchogramRenderer::renderedImage, this, &Self::renderedImageReady);
+    connect(renderer, &EchogramRenderer::renderedColumns, this, &Self::renderedColumnsReady);
     connect(this, &Self::canvasWidthChanged, renderer, &EchogramRenderer::setCanvasWidth);
     connect(this, &Self::canvasHeightChanged, renderer, &EchogramRenderer::setCanvasHeight);
     connect(this, &Self::depthRangeInDefaultUnitChanged, renderer,
@@ -273,6 +275,16 @@ void SingleES_TransducerRuntimeWidget::setupRenderer()
     renderTimer->setSingleShot(true);
     renderTimer->setInterval(renderBurstMs);
     connect(renderTimer, &QTimer::timeout, this, &Self::renderingTimerTimeout);
+
+    frameTimer = new QTimer(this);
+    frameTimer->setSingleShot(true);
+    frameTimer->setTimerType(Qt::PreciseTimer);
+    connect(frameTimer, &QTimer::timeout, this, [this] {
+        if (repaintPending) {
+            repaintPending = false;
+            repaintPicture();
+        }
+    });
 }
 
 void SingleES_TransducerRuntimeWidget::selectChannel(int channel)
@@ -330,7 +342,28 @@ void SingleES_TransducerRuntimeWidget::setRenderPriority(QThread::Priority prior
 void SingleES_TransducerRuntimeWidget::renderedImageReady(QImage image)
 {
     displayedImage = image;
+    repaintPicture();
+}
+
+void SingleES_TransducerRuntimeWidget::renderedColumnsReady(
+    QImage columns, int shift, int pictureWidth)
+{
+    // Columns for a picture of another size (a resize or a preview on its
+    // way) are left out: the full picture that follows brings them along.
+    if (EchogramRenderer::applyColumns(displayedImage, columns, shift, pictureWidth))
+        repaintPicture();
+}
+
+void SingleES_TransducerRuntimeWidget::repaintPicture()
+{
+    if (frameTimer->isActive()) {
+        repaintPending = true;
+        return;
+    }
     update();
+    const QScreen *shown = screen();
+    const qreal rate = shown ? shown->refreshRate() : 0.0;
+    frameTimer->start(rate >= 1.0 ? qMax(1, int(1000.0 / rate)) : 16);
 }
 
 void SingleES_TransducerRuntimeWidget::processNewData(
@@ -729,8 +762,7 @@ void SingleES_TransducerRuntimeWidget::previewPixelOffset(int newOffset)
     const int h = displayedImage.height();
     // A shift of more than the picture fills all of it; bounded so that a
     // huge offset cannot overflow when negated.
-    const int dy
-        = qBound(-h, truncToInt(double(h) * (newOffset - pixelOffset) / canvasHeight), h);
+    const int dy = qBound(-h, truncToInt(double(h) * (newOffset - pixelOffset) / canvasHeight), h);
     QImage picture = displayedImage.copy(QRect(0, -dy, w, h));
     const QColor inactive = colorScales->inactiveColor(colorScaleIndex);
     QPainter painter(&picture);

@@ -62,6 +62,7 @@ signals:
 
 protected slots:
     void renderedImageReady(QImage image);
+    void renderedColumnsReady(QImage columns, int shift, int pictureWidth);
     void renderingTimerTimeout();
     virtual void setDepthValue(QString value);
     void markWidgetUpdated();
@@ -97,6 +98,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     void requestFullRender(bool resetStartedCount);
+    // Repaints at once, or at the next frame of the screen when a repaint
+    // was made in this frame already: lines come faster than frames.
+    void repaintPicture();
     void setRenderPriority(QThread::Priority priority);
     void depthValidityChanged(bool valid);
     void updateInfoLine();
@@ -144,6 +148,8 @@ protected:
     EchogramRenderer *renderer = nullptr;
     QTimer *renderTimer = nullptr;
     int fullRenderRequests = 0;
+    QTimer *frameTimer = nullptr;
+    bool repaintPending = false;
 
 private:
     void connectSources();

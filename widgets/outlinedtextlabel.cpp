@@ -80,38 +80,38 @@ void OutlinedTextLabel::setText(const QString &text)
         m_italic.append(true);
         rest.remove(0, end < 0 ? rest.size() : end + italicEnd.size());
     }
-    update();
+    changed();
 }
 
 void OutlinedTextLabel::setTextColor(const QColor &color)
 {
     m_textColor = color;
-    update();
+    changed();
 }
 
 void OutlinedTextLabel::setOutlineColor(const QColor &color)
 {
     m_outlineColor = color;
-    update();
+    changed();
 }
 
 void OutlinedTextLabel::setOutlineWidth(int width)
 {
     m_outlineWidth = width;
-    update();
+    changed();
 }
 
 void OutlinedTextLabel::setBackgroundColor(const QColor &color)
 {
     m_backgroundColor = color;
-    update();
+    changed();
 }
 
 void OutlinedTextLabel::setTextFont(const QFont &font)
 {
     m_font = font;
     m_pathHeight = -1;
-    update();
+    changed();
 }
 
 void OutlinedTextLabel::setSizingText(const QString &text)
@@ -130,7 +130,7 @@ void OutlinedTextLabel::setSizingText(const QString &text)
         adjustSize();
         emit sizeAdjusted();
     }
-    update();
+    changed();
 }
 
 QSize OutlinedTextLabel::sizeHint() const
@@ -140,15 +140,35 @@ QSize OutlinedTextLabel::sizeHint() const
         m_sizingHeight + margins.top() + margins.bottom());
 }
 
+void OutlinedTextLabel::changed()
+{
+    m_drawn = QImage();
+    update();
+}
+
 void OutlinedTextLabel::paintEvent(QPaintEvent *)
 {
+    // A readout over the echogram is repainted with every echo line, mostly
+    // with the same text: it is drawn once into an image of its own, which
+    // is laid over the echogram until the label changes.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_drawn.size() != pixels || m_drawn.devicePixelRatioF() != ratio) {
+        m_drawn = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_drawn.setDevicePixelRatio(ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter painter(&m_drawn);
+        drawLabel(&painter);
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(0, 0, m_drawn);
+}
+
+void OutlinedTextLabel::drawLabel(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
 
     const QMargins margins = contentsMargins();
-    // The glyph outlines are built again only when the text, the font or
-    // the height changed: a readout over the echogram is repainted with
-    // every echo line.
     if (m_pathHeight != height()) {
         m_path = textPath(m_pieces, m_italic, m_font, margins.left(), height() - margins.bottom());
         m_pathHeight = height();
@@ -161,10 +181,10 @@ void OutlinedTextLabel::paintEvent(QPaintEvent *)
     box.addRoundedRect(QRect(text.x() - boxPadding, text.y() - boxPadding,
                            text.width() + 2 * boxPadding, text.height() + 2 * boxPadding),
         radius, radius, Qt::AbsoluteSize);
-    painter.fillPath(box, m_backgroundColor);
+    painter->fillPath(box, m_backgroundColor);
 
     const QColor border = m_outlineWidth == 0 ? m_textColor : m_outlineColor;
-    painter.setPen(QPen(border, m_outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.setBrush(QBrush(m_textColor, Qt::SolidPattern));
-    painter.drawPath(path);
+    painter->setPen(QPen(border, m_outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(QBrush(m_textColor, Qt::SolidPattern));
+    painter->drawPath(path);
 }

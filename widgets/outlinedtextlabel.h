@@ -3,11 +3,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+class QPainter;
 
 // A short readout drawn as filled glyph outlines with a border round each
 // glyph, on a rounded box, so that it stays readable over the echogram.
@@ -47,6 +50,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Drops the drawn label and asks for a repaint.
+    void changed();
+    void drawLabel(QPainter *painter);
+
     QString m_text;
     QStringList m_pieces;
     QList<bool> m_italic;
@@ -62,6 +69,9 @@ private:
     // they are to be built again.
     QPainterPath m_path;
     int m_pathHeight = -1;
+    // The label as last drawn, over transparency; null when it is to be
+    // drawn again.
+    QImage m_drawn;
 };
 
 #endif // OUTLINEDTEXTLABEL_H

@@ -6,6 +6,8 @@
 
 #include "vgrtestmain.h"
 
+#include <ctime>
+
 // The main thread's pause for one image of a printable echogram: the 600
 // lines of the image counted, then drawn from the store under its lock into
 // the recordings and handed to the composer with the blocking call. The
@@ -69,13 +71,24 @@ void BenchPrintableEchogramWidget::imageHandOver()
     fillStore();
     Counting widget;
     // One iteration: the lines up to the next hand-over, at most one image.
+    // Besides the time the processor time of the main thread, which on a
+    // busy machine leaves out the wait for the low-priority composer.
+    const int handOversBefore = widget.handOvers;
+    timespec start {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     QBENCHMARK
     {
         const int before = widget.handOvers;
         for (int i = 0; i < 2 * lines && widget.handOvers == before; ++i)
             widget.newDataReceived(0);
     }
-    QVERIFY(widget.handOvers > 0);
+    timespec end {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    const int handOvers = widget.handOvers - handOversBefore;
+    QVERIFY(handOvers > 0);
+    const double cpuMs = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+    qInfo("main thread processor time: %.2f ms per hand-over (%d hand-overs)",
+        cpuMs / handOvers, handOvers);
 }
 
 VGR_TEST_MAIN(BenchPrintableEchogramWidget)

@@ -15,6 +15,7 @@
 #include <QTransform>
 
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -92,12 +93,23 @@ int countPixels(const QImage &image, QRgb colour, QRect area = QRect())
     return count;
 }
 
+// The renderer with its canvas and the picture's place on it in view.
+class InspectedRenderer : public EchogramRenderer
+{
+public:
+    using EchogramRenderer::canvasImage;
+    using EchogramRenderer::EchogramRenderer;
+    using EchogramRenderer::pictureOriginOnCanvas;
+};
+
 // A renderer as a runtime echogram sets it up, in a render thread of its
 // own at low priority; the pictures come back to the test's thread by a
-// queued connection, at the canvas size unless a test changes it.
+// queued connection, at the canvas size unless a test changes it. The
+// columns of a line append are put into the picture before as the widget
+// does, so that every hand-out gives a whole picture here.
 struct RenderThread
 {
-    explicit RenderThread(MarksWidget *marks = nullptr) : renderer(new EchogramRenderer(marks))
+    explicit RenderThread(MarksWidget *marks = nullptr) : renderer(new InspectedRenderer(marks))
     {
         renderer->setCanvasWidth(600);
         renderer->setCanvasHeight(500);
@@ -112,6 +124,14 @@ struct RenderThread
         renderer->setWidgetSize(QSize(600, 500));
         QObject::connect(renderer, &EchogramRenderer::renderedImage, &receiver,
             [this](const QImage &image) { pictures.append(image); });
+        QObject::connect(renderer, &EchogramRenderer::renderedColumns, &receiver,
+            [this](const QImage &columns, int shift, int pictureWidth) {
+                QImage picture = pictures.isEmpty() ? QImage() : pictures.last();
+                if (!EchogramRenderer::applyColumns(picture, columns, shift, pictureWidth))
+                    picture = QImage(QSize(1, 1), QImage::Format_RGB32);
+                pictures.append(picture);
+                ++columnPictures;
+            });
         renderer->moveToThread(&thread);
         if (marks)
             marks->moveToThread(&thread);
@@ -188,10 +208,27 @@ struct RenderThread
         return pictures.at(before);
     }
 
+    // The canvas and the picture's origin on it, as the render thread has
+    // them now.
+    QImage canvas(qint64 *origin)
+    {
+        QImage copy;
+        QMetaObject::invokeMethod(
+            renderer,
+            [&] {
+                copy = renderer->canvasImage().copy();
+                *origin = renderer->pictureOriginOnCanvas();
+            },
+            Qt::BlockingQueuedConnection);
+        return copy;
+    }
+
     QObject receiver;
     QList<QImage> pictures;
+    // How many of them came as columns after a line append.
+    int columnPictures = 0;
     QThread thread;
-    EchogramRenderer *renderer;
+    InspectedRenderer *renderer;
     QSemaphore gate;
 };
 
@@ -217,7 +254,7 @@ private slots:
     void pictureFollowsWidgetSize_data();
     void pictureFollowsWidgetSize();
     void burstOfFullRequestsDrawsOnce();
-    void newLineWhileAppendQueuedBecomesFullRender();
+    void newLinesWhileAppendQueuedGoInWithIt();
     void appendBeforeFirstFullRenderDrawsTheStore();
     void fullRenderLeavesBusyStore();
     void lineAppendOnBusyStoreAsksForFullRender();
@@ -225,6 +262,8 @@ private slots:
     void shouldAbort_data();
     void shouldAbort();
     void picture();
+    void movedPictureMatchesFullScale_data();
+    void movedPictureMatchesFullScale();
 };
 
 void TstEchogramRenderer::depthRangeStretchesOrShortensLines_data()
@@ -604,34 +643,35 @@ void TstEchogramRenderer::burstOfFullRequestsDrawsOnce()
     QCOMPARE(render.pictures.at(0).pixel(0, 0), qRgb(80, 80, 80));
 }
 
-void TstEchogramRenderer::newLineWhileAppendQueuedBecomesFullRender()
+void TstEchogramRenderer::newLinesWhileAppendQueuedGoInWithIt()
 {
     EchosounderDataBuffer store(600, 500);
     fill(store, flatLine(40));
     RenderThread render;
     render.start();
-    render.fullPicture(&store);
+    const QImage full = render.fullPicture(&store);
 
-    // Line A asks for an append that has to wait; line B then asks again.
+    // Line A asks for an append that has to wait; lines B and C then ask
+    // again while it waits.
     render.hold();
     addLine(store, flatLine(100));
     render.renderer->requestNewLines(&store);
     addLine(store, flatLine(200));
     render.renderer->requestNewLines(&store);
-    // While that full render is due, a third line asks nothing more.
     addLine(store, flatLine(220));
     render.renderer->requestNewLines(&store);
     render.release();
     render.settle();
 
-    // The append gives way to the full render that is due; that one shows A,
-    // which no append drew.
+    // One append draws all three lines, each in a column of its own, and
+    // moves the picture by three columns: no full redraw.
     QCOMPARE(render.pictures.size(), 2);
     const QImage last = render.pictures.at(1);
-    QCOMPARE(last.pixel(596, 0), qRgb(100, 100, 100));
-    QCOMPARE(last.pixel(597, 0), qRgb(200, 200, 200));
-    QCOMPARE(last.pixel(598, 0), qRgb(220, 220, 220));
+    QCOMPARE(last.pixel(596, 0), full.pixel(599, 0));
+    QCOMPARE(last.pixel(597, 0), qRgb(100, 100, 100));
+    QCOMPARE(last.pixel(598, 0), qRgb(200, 200, 200));
     QCOMPARE(last.pixel(599, 0), qRgb(220, 220, 220));
+    QCOMPARE(render.columnPictures, 1);
 }
 
 void TstEchogramRenderer::appendBeforeFirstFullRenderDrawsTheStore()
@@ -833,6 +873,197 @@ void TstEchogramRenderer::picture()
     const QImage image = render.fullPicture(&store);
     QCOMPARE(image.size(), QSize(600, 500));
     QVERIFY(!vgrtest::saveScreenshot(image, QStringLiteral("echogramrenderer_full")).isEmpty());
+}
+
+namespace {
+
+// Line n of a lively sea: a sloping bottom with its tail, speckles that
+// change from line to line, now and then another range and no bottom.
+void addLivelyLine(EchosounderDataBuffer &store, int n)
+{
+    const int range = (n / 17) % 3 == 0 ? 50 : (n / 17) % 3 == 1 ? 100 : 200;
+    const double bottom = 30.0 + 10.0 * std::sin(n / 23.0) + (n % 97 < 5 ? 12.0 : 0.0);
+    const int bottomSample = int(bottom / range * 500);
+    QByteArray line(500, 0);
+    for (int k = 0; k < 500; ++k) {
+        int value = 15 + (k * 7 + n * 13) % 40;
+        if (k < 10)
+            value = 240 - k * 10;
+        else if (k >= bottomSample && k < bottomSample + 25)
+            value = 250 - (k - bottomSample) * 4;
+        else if (k >= bottomSample + 25)
+            value = 80 + (k * 11 + n * 5) % 60;
+        line[k] = char(qBound(0, value, 254));
+    }
+    const bool noBottom = n % 61 < 3;
+    addLine(store, line, noBottom ? QString() : QString::number(bottom, 'f', 1),
+        QString::number(range));
+}
+
+QRgb mixed(QRgb a, QRgb b, double weight)
+{
+    const auto channel = [weight](int x, int y) { return int(x + (y - x) * weight + 0.5); };
+    return qRgb(channel(qRed(a), qRed(b)), channel(qGreen(a), qGreen(b)),
+        channel(qBlue(a), qBlue(b)));
+}
+
+// The whole canvas scaled to the picture, as a full redraw does: down the
+// columns by the paint engine, across with the picture's origin on the
+// canvas (in 1/(2 * picture width) canvas columns): the nearest column, or
+// smoothly the two nearest when widened and every covered column by its
+// share when narrowed.
+QImage fullScale(const QImage &canvas, QSize size, qint64 origin, bool smooth)
+{
+    const QImage down = canvas
+                            .scaled(canvas.width(), size.height(), Qt::IgnoreAspectRatio,
+                                smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+    const int columns = canvas.width();
+    const double scale = double(columns) / size.width();
+    const double shift = double(origin) / (2.0 * size.width());
+    const auto held = [columns](int c) { return qBound(0, c, columns - 1); };
+    QImage picture(size, QImage::Format_RGB32);
+    for (int x = 0; x < size.width(); ++x) {
+        const double centre = (x + 0.5) * scale + shift;
+        for (int y = 0; y < size.height(); ++y) {
+            QRgb pixel = 0;
+            if (!smooth) {
+                // Whole numbers, since a centre may fall right on a column's
+                // edge.
+                const qint64 nearest
+                    = ((2 * x + 1) * qint64(columns) + origin) / (2 * qint64(size.width()));
+                pixel = down.pixel(held(int(nearest)), y);
+            } else if (scale <= 1.0) {
+                const double position = centre - 0.5;
+                const int left = int(std::floor(position));
+                pixel = mixed(down.pixel(held(left), y), down.pixel(held(left + 1), y),
+                    position - left);
+            } else {
+                const double from = x * scale + shift;
+                const double to = from + scale;
+                double red = 0.0;
+                double green = 0.0;
+                double blue = 0.0;
+                for (int c = int(std::floor(from)); c < to; ++c) {
+                    const double share = (qMin(to, c + 1.0) - qMax(from, double(c))) / scale;
+                    const QRgb source = down.pixel(held(c), y);
+                    red += qRed(source) * share;
+                    green += qGreen(source) * share;
+                    blue += qBlue(source) * share;
+                }
+                pixel = qRgb(int(red + 0.5), int(green + 0.5), int(blue + 0.5));
+            }
+            picture.setPixel(x, y, pixel);
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
+void TstEchogramRenderer::movedPictureMatchesFullScale_data()
+{
+    QTest::addColumn<int>("appends");
+    QTest::addColumn<bool>("marksShown");
+    QTest::addColumn<int>("timeScale");
+    QTest::addColumn<QSize>("widgetSize");
+    QTest::addColumn<bool>("rangeChange");
+
+    const QSize page(800, 220);
+    for (int appends : { 1, 37, 600 }) {
+        for (bool marksShown : { false, true }) {
+            for (int timeScale : { 10, 5 }) {
+                QTest::addRow("%d lines, %s, %d minutes", appends,
+                    marksShown ? "marks shown" : "no marks", timeScale)
+                    << appends << marksShown << timeScale << page << false;
+            }
+        }
+    }
+    QTest::newRow("range change after 20 of 37 lines, no marks")
+        << 37 << false << 10 << page << true;
+    QTest::newRow("range change after 20 of 37 lines, marks shown, 5 minutes")
+        << 37 << true << 5 << page << true;
+    QTest::newRow("narrower than the canvas, marks shown") << 37 << true << 10 << QSize(450, 300)
+                                                           << false;
+    QTest::newRow("narrower than the canvas, no marks") << 37 << false << 10 << QSize(450, 300)
+                                                        << false;
+}
+
+// A picture moved along line by line shows what a full scale of the same
+// canvas shows.
+void TstEchogramRenderer::movedPictureMatchesFullScale()
+{
+    QFETCH(int, appends);
+    QFETCH(bool, marksShown);
+    QFETCH(int, timeScale);
+    QFETCH(QSize, widgetSize);
+    QFETCH(bool, rangeChange);
+
+    EchosounderDataBuffer store(600, 500);
+    int n = 0;
+    for (; n < 600; ++n)
+        addLivelyLine(store, n);
+    MarksWidget marks(0, 600, QSize(600, 500), 60);
+    marks.changeMarkVisibility(marksShown ? 3 : 0);
+    EchogramColorScales *scales = ESDataClass::instance()->getColorScales();
+    RenderThread render(&marks);
+    render.renderer->setColorTable(scales->colorTable(0));
+    render.renderer->setInactiveColor(scales->inactiveColor(0));
+    render.renderer->setDepthLineColor(QColor(Qt::black));
+    render.renderer->setPixelOffset(12);
+    render.renderer->setTimeScaleInMinutes(timeScale);
+    render.renderer->setWidgetSize(widgetSize);
+    render.start();
+    QCOMPARE(render.fullPicture(&store).size(), widgetSize);
+
+    for (int i = 0; i < appends; ++i) {
+        if (rangeChange && i == 20) {
+            render.set("setDepthRangeInDefaultUnit", "float", 60.0f);
+            QCOMPARE(render.fullPicture(&store).size(), widgetSize);
+        }
+        addLivelyLine(store, n++);
+        QCOMPARE(render.appendedPicture(&store).size(), widgetSize);
+    }
+    const QImage moved = render.pictures.last();
+    qint64 origin = 0;
+    const QImage canvas = render.canvas(&origin);
+    // The picture keeps within one canvas column of where a scale of the
+    // whole canvas from its left edge puts it.
+    const qint64 lowest = qMax(0, widgetSize.width() - canvas.width());
+    QVERIFY2(origin >= lowest && origin < lowest + 2 * canvas.width(),
+        qPrintable(QString::number(origin)));
+    const QImage full = fullScale(canvas, widgetSize, origin, marksShown);
+
+    const QString name = QStringLiteral("echogramrenderer_moved_%1_%2_%3_%4")
+                             .arg(appends)
+                             .arg(marksShown ? QStringLiteral("marks") : QStringLiteral("nomarks"))
+                             .arg(timeScale)
+                             .arg(QString::fromLatin1(QTest::currentDataTag())
+                                      .contains(QLatin1String("range"))
+                                     ? QStringLiteral("range")
+                                     : QString::number(widgetSize.width()));
+    QVERIFY(!vgrtest::saveScreenshot(moved, name).isEmpty());
+    QVERIFY(!vgrtest::saveScreenshot(full, name + QStringLiteral("_full")).isEmpty());
+    int worst = 0;
+    QPoint where;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            const QRgb a = moved.pixel(x, y);
+            const QRgb b = full.pixel(x, y);
+            const int difference = qMax(qAbs(qRed(a) - qRed(b)),
+                qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            if (difference > worst) {
+                worst = difference;
+                where = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY2(worst <= 2,
+        qPrintable(QStringLiteral("%1 at (%2, %3): %4 instead of %5")
+                       .arg(worst)
+                       .arg(where.x())
+                       .arg(where.y())
+                       .arg(describe(moved.pixel(where)), describe(full.pixel(where)))));
 }
 
 VGR_TEST_MAIN(TstEchogramRenderer)

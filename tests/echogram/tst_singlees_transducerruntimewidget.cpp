@@ -129,6 +129,8 @@ public:
     {
         QObject::connect(renderer, &EchogramRenderer::renderedImage, this,
             [this](const QImage &) { ++pictures; });
+        QObject::connect(renderer, &EchogramRenderer::renderedColumns, this,
+            [this](const QImage &, int, int) { ++pictures; });
     }
 
     using SingleES_TransducerRuntimeWidget::alarmLineShown;
