@@ -2,6 +2,8 @@
 
 #include "vgrtestmain.h"
 
+#include <QScopeGuard>
+
 namespace {
 // Records the alert's announcements as "identifier state" in order.
 struct Announcements

@@ -5,6 +5,8 @@
 
 #include "vgrtestmain.h"
 
+#include <QRegularExpression>
+
 // Stands in for the ALF and ALR sentence controllers, which receive the
 // identifier and instance of every announced change.
 class SentenceControllerProbe : public QObject

@@ -2,6 +2,8 @@
 
 #include "vgrtestmain.h"
 
+#include <QTimeZone>
+
 // The clock values are process-wide: the slots run in order and each leaves
 // the state the next one expects.
 class TstClockServices : public QObject

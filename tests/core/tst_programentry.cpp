@@ -2,6 +2,9 @@
 
 #include "vgrtestmain.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
+
 class TstProgramEntry : public QObject
 {
     Q_OBJECT

@@ -42,6 +42,7 @@
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QUdpSocket>
 

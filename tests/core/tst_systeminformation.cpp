@@ -2,6 +2,8 @@
 
 #include "vgrtestmain.h"
 
+#include <QProcess>
+
 namespace {
 QStringList capturedLines;
 

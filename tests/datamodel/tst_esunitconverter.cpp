@@ -3,6 +3,8 @@
 #include "throwntext.h"
 #include "vgrtestmain.h"
 
+#include <QtMath>
+
 #include <functional>
 #include <limits>
 

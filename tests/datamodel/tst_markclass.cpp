@@ -9,6 +9,8 @@
 
 #include "vgrtestmain.h"
 
+#include <QRegularExpression>
+
 namespace {
 const QString settingPath
     = "Type_Setup##SingleProperty##ESSetup##SetupSetup##TransducerSelectSetup##";

@@ -5,6 +5,7 @@
 #include "vgrtestmain.h"
 
 #include <memory>
+#include <QRegularExpression>
 
 // The errors of the data objects are thrown texts.
 using TextError = const char *;

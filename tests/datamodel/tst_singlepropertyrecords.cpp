@@ -3,6 +3,8 @@
 
 #include "vgrtestmain.h"
 
+#include <QRegularExpression>
+
 using TextError = const char *;
 
 // A settings leaf whose value is an enumeration.

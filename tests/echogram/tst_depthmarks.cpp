@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <cmath>
 #include <limits>
 
 using vgrtest::PaintRecorder;

@@ -23,6 +23,7 @@
 #include <QUdpSocket>
 
 #include <memory>
+#include <QRegularExpression>
 
 using namespace datagramfixture;
 

@@ -7,6 +7,7 @@
 #include "network/udp61162450controller.h"
 
 #include <QNetworkInterface>
+#include <QRegularExpression>
 #include <QUdpSocket>
 
 // The default build: a display unit under Windows without an internal link.

@@ -26,6 +26,7 @@
 #include <QMetaProperty>
 
 #include <memory>
+#include <QRegularExpression>
 
 namespace {
 using vgrtest::requestedSentence;

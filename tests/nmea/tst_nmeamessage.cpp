@@ -7,6 +7,7 @@
 
 #include "vgrtestmain.h"
 
+#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QValidator>
 

@@ -2,7 +2,8 @@
 #define VGRTESTMAIN_H
 
 #include <QApplication>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace vgrtest {
 
