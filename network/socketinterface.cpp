@@ -17,9 +17,17 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 namespace {
 constexpr int maxUdpSize = 1460;
 constexpr int jammedCheckIntervalMs = 550;
+// A sentence socket is read this long after it signalled data, so that one
+// wake of the unit reads what came meanwhile instead of waking for every
+// datagram of steady traffic (each wake costs more than reading a datagram).
+constexpr int readDelayMs = 5;
+// The largest UDP datagram fits; a longer one cannot come.
+constexpr int readBufferSize = 65536;
 constexpr int headerLength = 5;
 constexpr int maxTagTextLength = 80;
 // The address must be longer than four characters: a comma closer to the
@@ -37,9 +45,10 @@ QString textUpToNul(const QByteArray &data)
     return QString::fromLatin1(nul < 0 ? data : data.left(nul));
 }
 
-bool containsIgnoringCase(const QStringList &list, const QString &text)
+bool containsIgnoringCase(const QStringList &list, const QStringRef &text)
 {
-    return list.contains(text, Qt::CaseInsensitive);
+    return std::any_of(list.cbegin(), list.cend(),
+        [&](const QString &item) { return text.compare(item, Qt::CaseInsensitive) == 0; });
 }
 
 const QStringList &acceptedAddresses()
@@ -85,7 +94,12 @@ socketInterface::socketInterface(Udp61162450Controller *controller)
     connect(controller, SIGNAL(nmeaGroupChanged()), this, SLOT(updateNmeaGroup()));
     jammedCheckTimer = new QTimer(this);
     connect(jammedCheckTimer, &QTimer::timeout, this, &socketInterface::checkForJammedSockets);
+    readBuffer.resize(readBufferSize);
     jammedCheckTimer->start(jammedCheckIntervalMs);
+    readTimer = new QTimer(this);
+    readTimer->setSingleShot(true);
+    readTimer->setInterval(readDelayMs);
+    connect(readTimer, &QTimer::timeout, this, &socketInterface::readNotifiedSockets);
     qDebug() << separatorLine;
     qDebug() << "Local SFI:" << ListOfSfisOnNetwork::instance()->getInternalLocalSfi();
     qDebug() << separatorLine;
@@ -117,13 +131,12 @@ void socketInterface::init()
 
 void socketInterface::connectSocketSignals()
 {
-    connect(nmeaSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()),
-        Qt::UniqueConnection);
+    connect(nmeaSocket, SIGNAL(readyRead()), this, SLOT(readNotified()), Qt::UniqueConnection);
     if (networkAdministrationSocket)
-        connect(networkAdministrationSocket, SIGNAL(readyRead()), this,
-            SLOT(processPendingDatagrams()), Qt::UniqueConnection);
+        connect(networkAdministrationSocket, SIGNAL(readyRead()), this, SLOT(readNotified()),
+            Qt::UniqueConnection);
     if (nmeaLocalSocket && nmeaLocalSocket != nmeaSocket)
-        connect(nmeaLocalSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()),
+        connect(nmeaLocalSocket, SIGNAL(readyRead()), this, SLOT(readNotified()),
             Qt::UniqueConnection);
     if (binaryLocalSocket)
         connect(binaryLocalSocket, SIGNAL(readyRead()), this, SLOT(processPendingBinaryDatagrams()),
@@ -133,7 +146,7 @@ void socketInterface::connectSocketSignals()
         connect(binarySocketForWindowsLogging, SIGNAL(readyRead()), this,
             SLOT(processPendingBinaryDatagrams()));
     if (alertOverUdpSocket)
-        connect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()),
+        connect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(readNotified()),
             Qt::UniqueConnection);
 }
 
@@ -147,12 +160,34 @@ void socketInterface::updateNmeaGroup()
     alertGroupPort = controller->getAlertGroupPort();
     // The alert traffic then arrives on the NMEA socket and must not be read twice.
     if (nmeaGroupAddress == alertGroupAddress && alertOverUdpSocket) {
-        disconnect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()));
+        disconnect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(readNotified()));
+        notifiedSockets.removeAll(alertOverUdpSocket);
         alertSocketDetached = true;
     } else if (alertSocketDetached) {
-        connect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()));
+        connect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(readNotified()));
         alertSocketDetached = false;
     }
+}
+
+// A socket whose data is not read at once is not signalled again until it
+// is read; its datagrams wait in the socket's receive buffer meanwhile.
+void socketInterface::readNotified()
+{
+    QUdpSocket *socket = qobject_cast<QUdpSocket *>(sender());
+    if (!socket)
+        return;
+    if (!notifiedSockets.contains(socket))
+        notifiedSockets.append(socket);
+    if (!readTimer->isActive())
+        readTimer->start();
+}
+
+void socketInterface::readNotifiedSockets()
+{
+    const QVector<QUdpSocket *> sockets = notifiedSockets;
+    notifiedSockets.clear();
+    for (QUdpSocket *socket : sockets)
+        processPendingDatagrams(socket);
 }
 
 void socketInterface::processPendingDatagrams(QUdpSocket *udp_socket)
@@ -180,15 +215,11 @@ void socketInterface::processPendingDatagrams(QUdpSocket *udp_socket)
         discardOnFirstRead = false;
         return;
     }
-    QByteArray buffer;
     while (socket->hasPendingDatagrams()) {
-        const qint64 size = socket->pendingDatagramSize();
-        buffer.resize(int(qMax<qint64>(size, 0)));
-        const qint64 read = socket->readDatagram(buffer.data(), buffer.size());
+        const qint64 read = socket->readDatagram(readBuffer.data(), readBuffer.size());
         if (read < 0)
             continue;
-        buffer.resize(int(read));
-        processDatagram(buffer, internal);
+        processDatagram(QByteArray(readBuffer.constData(), int(read)), internal);
     }
 }
 
@@ -214,10 +245,10 @@ void socketInterface::processDatagram(const QByteArray &datagram, bool from_inte
         countError(WrongDatagramHeader, text);
         return;
     }
-    if (!checkTagBlocks(text.mid(headerLength)))
+    if (!checkTagBlocks(text.midRef(headerLength)))
         return;
     const bool serialized = UdpParserClass::isSerializedData(datagram);
-    if (isDatagramRejected(withoutNul, serialized, from_internal_interface))
+    if (isDatagramRejected(withoutNul, text, serialized, from_internal_interface))
         return;
     emit recievedMessage(datagram, serialized, from_internal_interface);
 }
@@ -230,48 +261,56 @@ void socketInterface::countError(int code, const QString &text)
         logging->inputErrorLogger()->logUdpDatagramErrorToFile(NmeaOverUdpErrorType(code), text);
 }
 
-bool socketInterface::checkTagBlocks(const QString &text)
+bool socketInterface::checkTagBlocks(const QStringRef &text)
 {
     bool anyPassed = false;
-    for (const QString &line : text.split(QLatin1String("\r\n"))) {
-        if (!line.isEmpty() && checkTagBlock(line))
+    const QLatin1String lineEnd("\r\n");
+    for (int start = 0; start <= text.size();) {
+        int end = text.indexOf(lineEnd, start);
+        if (end < 0)
+            end = text.size();
+        if (end > start && checkTagBlock(text.mid(start, end - start)))
             anyPassed = true;
+        start = end + lineEnd.size();
     }
     return anyPassed;
 }
 
-bool socketInterface::checkTagBlock(QString line)
+bool socketInterface::checkTagBlock(const QStringRef &line)
 {
     if (!line.startsWith(QLatin1Char('\\'))) {
-        countError(TagBlockMissing, line);
+        countError(TagBlockMissing, line.toString());
         return false;
     }
-    line.remove(0, 1);
-    const int end = line.indexOf(QLatin1Char('\\'));
+    const QStringRef rest = line.mid(1);
+    const int end = rest.indexOf(QLatin1Char('\\'));
     if (end < 0 || end > maxTagTextLength) {
-        countError(TagBlockMissing, line);
+        countError(TagBlockMissing, rest.toString());
         return false;
     }
-    const QString tag = line.left(end);
+    const QString tag = rest.left(end).toString();
     if (UdpParserClass::verifyChecksum(tag) != 0) {
-        countError(TagBlockChecksumError, line);
+        countError(TagBlockChecksumError, rest.toString());
         return false;
     }
     if (UdpParserClass::checkSourceTag(tag) < 0 || UdpParserClass::checkLineTag(tag) < 0
         || UdpParserClass::checkDestinationTag(tag) < 0) {
-        countError(TagBlockFieldError, line);
+        countError(TagBlockFieldError, rest.toString());
         return false;
     }
     return true;
 }
 
-bool socketInterface::isDatagramRejected(const QByteArray &datagram, bool serialized, bool internal)
+bool socketInterface::isDatagramRejected(
+    const QByteArray &datagram, const QString &text, bool serialized, bool internal)
 {
     ListOfSfisOnNetwork *registry = ListOfSfisOnNetwork::instance();
     const QString &localSfi = internal ? registry->getInternalLocalSfi() : registry->getLocalSfi();
     bool rejected = false;
-    const QStringList destinations = UdpParserClass::getDestinationSfis(datagram);
-    const QString source = UdpParserClass::getSourceSfi(datagram);
+    // The text is the datagram's own, so its last tag block is read from it.
+    const QString tag = UdpParserClass::getTagBlockOfText(text);
+    const QStringList destinations = UdpParserClass::getDestinationSfis(datagram, tag);
+    const QString source = UdpParserClass::getSourceSfi(datagram, tag);
     if ((!destinations.isEmpty() || serialized) && !destinations.contains(localSfi))
         rejected = true;
     else if (source == localSfi)
@@ -279,7 +318,7 @@ bool socketInterface::isDatagramRejected(const QByteArray &datagram, bool serial
     else if (connectedSfiList.contains(source) || unfilteredSourceSfis().contains(source))
         return false;
     else
-        rejected = isFormatterRejected(textUpToNul(datagram));
+        rejected = isFormatterRejected(text);
     if (rejected && forwardingController && forwardingController->isPortMonitored(UDP)
         && !(serialized && !datagram.contains("QV1111")))
         forwardToCommunicationMonitor(datagram);
@@ -298,17 +337,17 @@ bool socketInterface::isFormatterRejected(const QString &text)
     const int comma = text.indexOf(QLatin1Char(','), dollar);
     if (comma < 0 || comma - dollar < minimumCommaDistance)
         return true;
-    const QString address = text.mid(dollar + 1, comma - dollar - 1);
-    const QString prefix = talkerPrefix(address);
-    const QString formatter = address.mid(prefix.size());
+    const QStringRef address = text.midRef(dollar + 1, comma - dollar - 1);
+    const QStringRef formatter = address.mid(talkerPrefixLength(address));
     return !containsIgnoringCase(getStandardFormatters(), formatter)
         && !containsIgnoringCase(getProprietaryFormatters(), formatter)
         && !containsIgnoringCase(acceptedAddresses(), address);
 }
 
-QString socketInterface::talkerPrefix(const QString &address)
+// "P" and the maker's three letters for a proprietary address, else the talker.
+int socketInterface::talkerPrefixLength(const QStringRef &address)
 {
-    return address.startsWith(QLatin1Char('P')) ? address.left(4) : address.left(2);
+    return address.startsWith(QLatin1Char('P')) ? 4 : 2;
 }
 
 void socketInterface::forwardToCommunicationMonitor(const QByteArray &datagram)
@@ -329,7 +368,7 @@ bool socketInterface::removeRejectedSentences(QByteArray &datagram)
     const QStringList parts = QString::fromLatin1(datagram).split(QLatin1String("\r\n"));
     for (const QString &part : parts) {
         const QByteArray bytes = part.toLatin1();
-        if (!isDatagramRejected(bytes, false, false))
+        if (!isDatagramRejected(bytes, textUpToNul(bytes), false, false))
             kept.append(bytes);
     }
     if (kept.isEmpty())

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class CommunicationForwardingController;
 class ErrorLogger;
@@ -59,14 +60,18 @@ signals:
 
 private slots:
     void checkForJammedSockets();
+    void readNotified();
+    void readNotifiedSockets();
 
 private:
     void connectSocketSignals();
-    bool checkTagBlocks(const QString &text);
-    bool checkTagBlock(QString line);
-    bool isDatagramRejected(const QByteArray &datagram, bool serialized, bool internal);
+    bool checkTagBlocks(const QStringRef &text);
+    bool checkTagBlock(const QStringRef &line);
+    // The datagram as text up to its first NUL byte is given as well.
+    bool isDatagramRejected(
+        const QByteArray &datagram, const QString &text, bool serialized, bool internal);
     bool isFormatterRejected(const QString &text);
-    static QString talkerPrefix(const QString &address);
+    static int talkerPrefixLength(const QStringRef &address);
     void forwardToCommunicationMonitor(const QByteArray &datagram);
     bool writeDatagrams(QUdpSocket *socket, const QHostAddress &address, quint16 port,
         const QByteArrayList &datagrams);
@@ -74,6 +79,11 @@ private:
     void checkSocket(QUdpSocket *socket, bool &jammed, const char *debugText, bool binary);
 
     QTimer *jammedCheckTimer = nullptr;
+    // Sentence sockets that signalled data, read together a moment later.
+    QTimer *readTimer = nullptr;
+    QVector<QUdpSocket *> notifiedSockets;
+    // Every datagram is read into this one buffer of the largest UDP size.
+    QByteArray readBuffer;
     bool jammedBinary = false;
     bool jammedBinaryLogging = false;
     bool jammedNmea = false;
