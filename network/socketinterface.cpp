@@ -25,7 +25,11 @@ constexpr int jammedCheckIntervalMs = 550;
 // A sentence socket is read this long after it signalled data, so that one
 // wake of the unit reads what came meanwhile instead of waking for every
 // datagram of steady traffic (each wake costs more than reading a datagram).
-constexpr int readDelayMs = 5;
+constexpr int readDelayMs = 10;
+// A read that found this many datagrams shows traffic under which every wake
+// serves many datagrams anyway: the next read follows its signal at once, so
+// that a flood never has to wait in the socket's buffer.
+constexpr int busyReadDatagrams = 32;
 // The largest UDP datagram fits; a longer one cannot come.
 constexpr int readBufferSize = 65536;
 constexpr int headerLength = 5;
@@ -178,8 +182,12 @@ void socketInterface::readNotified()
         return;
     if (!notifiedSockets.contains(socket))
         notifiedSockets.append(socket);
-    if (!readTimer->isActive())
+    if (busyReading) {
+        readTimer->stop();
+        readNotifiedSockets();
+    } else if (!readTimer->isActive()) {
         readTimer->start();
+    }
 }
 
 void socketInterface::readNotifiedSockets()
@@ -215,12 +223,15 @@ void socketInterface::processPendingDatagrams(QUdpSocket *udp_socket)
         discardOnFirstRead = false;
         return;
     }
+    int datagrams = 0;
     while (socket->hasPendingDatagrams()) {
         const qint64 read = socket->readDatagram(readBuffer.data(), readBuffer.size());
         if (read < 0)
             continue;
+        ++datagrams;
         processDatagram(QByteArray(readBuffer.constData(), int(read)), internal);
     }
+    busyReading = datagrams >= busyReadDatagrams;
 }
 
 void socketInterface::processDatagram(const QByteArray &datagram, bool from_internal_interface)
@@ -238,9 +249,8 @@ void socketInterface::processDatagram(const QByteArray &datagram, bool from_inte
         countError(WrongDatagramHeader, textUpToNul(datagram));
         return;
     }
-    QByteArray withoutNul = datagram;
-    withoutNul.remove(headerLength, 1);
-    const QString text = textUpToNul(withoutNul);
+    // Read without the NUL at offset 5.
+    const QString text = UdpParserClass::datagramText(datagram);
     if (!text.startsWith(QLatin1String(NMEA_DATAGRAM_HEADER))) {
         countError(WrongDatagramHeader, text);
         return;
@@ -248,7 +258,9 @@ void socketInterface::processDatagram(const QByteArray &datagram, bool from_inte
     if (!checkTagBlocks(text.midRef(headerLength)))
         return;
     const bool serialized = UdpParserClass::isSerializedData(datagram);
-    if (isDatagramRejected(withoutNul, text, serialized, from_internal_interface))
+    // Without the header's NUL, the datagram's codes, SFIs and sentence are
+    // found just the same.
+    if (isDatagramRejected(datagram, text, serialized, from_internal_interface))
         return;
     emit recievedMessage(datagram, serialized, from_internal_interface);
 }

@@ -18,8 +18,10 @@ class Udp61162450Controller;
 // Reads and writes the multicast sockets of the sentence and image
 // transport. Every received datagram is checked for size, header and tag
 // blocks, filtered by source, destinations and sentence formatter, counted
-// and logged when it fails and emitted when it passes. A 550 ms check reads
-// sockets whose read notification was lost. Main thread only.
+// and logged when it fails and emitted when it passes. A sentence socket is
+// read 10 ms after it signals data (at once while traffic is heavy), so that
+// steady traffic does not wake the unit for every datagram. A 550 ms check
+// reads sockets whose read notification was lost. Main thread only.
 class socketInterface : public QObject
 {
     Q_OBJECT
@@ -82,6 +84,8 @@ private:
     // Sentence sockets that signalled data, read together a moment later.
     QTimer *readTimer = nullptr;
     QVector<QUdpSocket *> notifiedSockets;
+    // The last read found many datagrams: sockets are read when they signal.
+    bool busyReading = false;
     // Every datagram is read into this one buffer of the largest UDP size.
     QByteArray readBuffer;
     bool jammedBinary = false;

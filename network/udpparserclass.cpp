@@ -244,21 +244,26 @@ int UdpParserClass::checkSourceCluster(const QString &tag)
 
 QStringList UdpParserClass::splitDatagram(QByteArray datagram)
 {
-    // Read as text without copying the bytes first: the header and the rest
-    // after its NUL, up to the next NUL.
+    return datagramText(datagram).split(QLatin1Char('\\'));
+}
+
+QString UdpParserClass::datagramText(const QByteArray &datagram)
+{
+    // Read without copying the bytes first: the header and the rest after
+    // its NUL, up to the next NUL.
     if (datagram.size() < headerSize || datagram.at(headerSize - 1) != '\0')
-        return textUpToNul(datagram).split(QLatin1Char('\\'));
+        return textUpToNul(datagram);
     const char *bytes = datagram.constData();
     const int headerText = int(qstrnlen(bytes, headerSize - 1));
     if (headerText < headerSize - 1)
-        return QString::fromLatin1(bytes, headerText).split(QLatin1Char('\\'));
+        return QString::fromLatin1(bytes, headerText);
     const int nul = datagram.indexOf('\0', headerSize);
     const int end = nul < 0 ? datagram.size() : nul;
     QString text;
     text.reserve(end - 1);
     text.append(QLatin1String(bytes, headerSize - 1));
     text.append(QLatin1String(bytes + headerSize, end - headerSize));
-    return text.split(QLatin1Char('\\'));
+    return text;
 }
 
 QString UdpParserClass::getTagBlock(QByteArray datagram)

@@ -92,6 +92,8 @@ public:
     // The datagram read as text: the header's NUL dropped, cut at the next
     // NUL byte, split at every backslash (empty pieces kept).
     static QStringList splitDatagram(QByteArray datagram);
+    // The same text before the split.
+    static QString datagramText(const QByteArray &datagram);
 
     // Changing a datagram
     static void removeDestinationFromDatagram(QByteArray &datagram, const QString &sfi);
