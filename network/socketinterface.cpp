@@ -140,8 +140,8 @@ void socketInterface::connectSocketSignals()
         connect(networkAdministrationSocket, SIGNAL(readyRead()), this, SLOT(readNotified()),
             Qt::UniqueConnection);
     if (nmeaLocalSocket && nmeaLocalSocket != nmeaSocket)
-        connect(nmeaLocalSocket, SIGNAL(readyRead()), this, SLOT(readNotified()),
-            Qt::UniqueConnection);
+        connect(
+            nmeaLocalSocket, SIGNAL(readyRead()), this, SLOT(readNotified()), Qt::UniqueConnection);
     if (binaryLocalSocket)
         connect(binaryLocalSocket, SIGNAL(readyRead()), this, SLOT(processPendingBinaryDatagrams()),
             Qt::UniqueConnection);

@@ -37,7 +37,8 @@ QString latin1Slice(const QByteArray &data, int start, int length)
         start = 0;
     }
     const char *bytes = data.constData() + start;
-    return QString::fromLatin1(bytes, int(qstrnlen(bytes, uint(qMin(length, data.size() - start)))));
+    return QString::fromLatin1(
+        bytes, int(qstrnlen(bytes, uint(qMin(length, data.size() - start)))));
 }
 } // namespace
 

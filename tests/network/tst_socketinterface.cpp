@@ -238,8 +238,8 @@ void TstSocketInterface::burstIsReadWholeInOrder()
 {
     QByteArrayList burst;
     for (int line = 1; line <= 50; ++line)
-        burst.append(datagram(QString("s:GP0001,n:%1").arg(line),
-            sentence(QString("GPHDT,%1.0,T").arg(line))));
+        burst.append(datagram(
+            QString("s:GP0001,n:%1").arg(line), sentence(QString("GPHDT,%1.0,T").arg(line))));
     const QList<QVariantList> received = exchange(burst);
     QCOMPARE(received.size(), burst.size());
     for (int i = 0; i < burst.size(); ++i)

@@ -399,8 +399,7 @@ void TstUdpParserClass::truncatedDatagrams_data()
     static const char nulInsideTag[] = "UdPbC\0\\s:AB\0" "0001,n:3*00\\$A\r\n";
     QTest::newRow("NUL inside tag") << QByteArray(nulInsideTag, sizeof nulInsideTag - 1);
     static const char nulInsideHeader[] = "Ud\0bC\0\\s:AB0001,n:3*00\\$A\r\n";
-    QTest::newRow("NUL inside header")
-        << QByteArray(nulInsideHeader, sizeof nulInsideHeader - 1);
+    QTest::newRow("NUL inside header") << QByteArray(nulInsideHeader, sizeof nulInsideHeader - 1);
 }
 
 void TstUdpParserClass::truncatedDatagrams()
