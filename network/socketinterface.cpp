@@ -22,14 +22,6 @@
 namespace {
 constexpr int maxUdpSize = 1460;
 constexpr int jammedCheckIntervalMs = 550;
-// A sentence socket is read this long after it signalled data, so that one
-// wake of the unit reads what came meanwhile instead of waking for every
-// datagram of steady traffic (each wake costs more than reading a datagram).
-constexpr int readDelayMs = 10;
-// A read that found this many datagrams shows traffic under which every wake
-// serves many datagrams anyway: the next read follows its signal at once, so
-// that a flood never has to wait in the socket's buffer.
-constexpr int busyReadDatagrams = 32;
 // The largest UDP datagram fits; a longer one cannot come.
 constexpr int readBufferSize = 65536;
 constexpr int headerLength = 5;
@@ -100,10 +92,6 @@ socketInterface::socketInterface(Udp61162450Controller *controller)
     connect(jammedCheckTimer, &QTimer::timeout, this, &socketInterface::checkForJammedSockets);
     readBuffer.resize(readBufferSize);
     jammedCheckTimer->start(jammedCheckIntervalMs);
-    readTimer = new QTimer(this);
-    readTimer->setSingleShot(true);
-    readTimer->setInterval(readDelayMs);
-    connect(readTimer, &QTimer::timeout, this, &socketInterface::readNotifiedSockets);
     qDebug() << separatorLine;
     qDebug() << "Local SFI:" << ListOfSfisOnNetwork::instance()->getInternalLocalSfi();
     qDebug() << separatorLine;
@@ -135,13 +123,14 @@ void socketInterface::init()
 
 void socketInterface::connectSocketSignals()
 {
-    connect(nmeaSocket, SIGNAL(readyRead()), this, SLOT(readNotified()), Qt::UniqueConnection);
+    connect(nmeaSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()),
+        Qt::UniqueConnection);
     if (networkAdministrationSocket)
-        connect(networkAdministrationSocket, SIGNAL(readyRead()), this, SLOT(readNotified()),
-            Qt::UniqueConnection);
+        connect(networkAdministrationSocket, SIGNAL(readyRead()), this,
+            SLOT(processPendingDatagrams()), Qt::UniqueConnection);
     if (nmeaLocalSocket && nmeaLocalSocket != nmeaSocket)
-        connect(
-            nmeaLocalSocket, SIGNAL(readyRead()), this, SLOT(readNotified()), Qt::UniqueConnection);
+        connect(nmeaLocalSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()),
+            Qt::UniqueConnection);
     if (binaryLocalSocket)
         connect(binaryLocalSocket, SIGNAL(readyRead()), this, SLOT(processPendingBinaryDatagrams()),
             Qt::UniqueConnection);
@@ -150,7 +139,7 @@ void socketInterface::connectSocketSignals()
         connect(binarySocketForWindowsLogging, SIGNAL(readyRead()), this,
             SLOT(processPendingBinaryDatagrams()));
     if (alertOverUdpSocket)
-        connect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(readNotified()),
+        connect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()),
             Qt::UniqueConnection);
 }
 
@@ -164,38 +153,12 @@ void socketInterface::updateNmeaGroup()
     alertGroupPort = controller->getAlertGroupPort();
     // The alert traffic then arrives on the NMEA socket and must not be read twice.
     if (nmeaGroupAddress == alertGroupAddress && alertOverUdpSocket) {
-        disconnect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(readNotified()));
-        notifiedSockets.removeAll(alertOverUdpSocket);
+        disconnect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()));
         alertSocketDetached = true;
     } else if (alertSocketDetached) {
-        connect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(readNotified()));
+        connect(alertOverUdpSocket, SIGNAL(readyRead()), this, SLOT(processPendingDatagrams()));
         alertSocketDetached = false;
     }
-}
-
-// A socket whose data is not read at once is not signalled again until it
-// is read; its datagrams wait in the socket's receive buffer meanwhile.
-void socketInterface::readNotified()
-{
-    QUdpSocket *socket = qobject_cast<QUdpSocket *>(sender());
-    if (!socket)
-        return;
-    if (!notifiedSockets.contains(socket))
-        notifiedSockets.append(socket);
-    if (busyReading) {
-        readTimer->stop();
-        readNotifiedSockets();
-    } else if (!readTimer->isActive()) {
-        readTimer->start();
-    }
-}
-
-void socketInterface::readNotifiedSockets()
-{
-    const QVector<QUdpSocket *> sockets = notifiedSockets;
-    notifiedSockets.clear();
-    for (QUdpSocket *socket : sockets)
-        processPendingDatagrams(socket);
 }
 
 void socketInterface::processPendingDatagrams(QUdpSocket *udp_socket)
@@ -223,15 +186,12 @@ void socketInterface::processPendingDatagrams(QUdpSocket *udp_socket)
         discardOnFirstRead = false;
         return;
     }
-    int datagrams = 0;
     while (socket->hasPendingDatagrams()) {
         const qint64 read = socket->readDatagram(readBuffer.data(), readBuffer.size());
         if (read < 0)
             continue;
-        ++datagrams;
         processDatagram(QByteArray(readBuffer.constData(), int(read)), internal);
     }
-    busyReading = datagrams >= busyReadDatagrams;
 }
 
 void socketInterface::processDatagram(const QByteArray &datagram, bool from_internal_interface)

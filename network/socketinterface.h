@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 class CommunicationForwardingController;
 class ErrorLogger;
@@ -18,10 +17,8 @@ class Udp61162450Controller;
 // Reads and writes the multicast sockets of the sentence and image
 // transport. Every received datagram is checked for size, header and tag
 // blocks, filtered by source, destinations and sentence formatter, counted
-// and logged when it fails and emitted when it passes. A sentence socket is
-// read 10 ms after it signals data (at once while traffic is heavy), so that
-// steady traffic does not wake the unit for every datagram. A 550 ms check
-// reads sockets whose read notification was lost. Main thread only.
+// and logged when it fails and emitted when it passes. A 550 ms check reads
+// sockets whose read notification was lost. Main thread only.
 class socketInterface : public QObject
 {
     Q_OBJECT
@@ -62,8 +59,6 @@ signals:
 
 private slots:
     void checkForJammedSockets();
-    void readNotified();
-    void readNotifiedSockets();
 
 private:
     void connectSocketSignals();
@@ -81,11 +76,6 @@ private:
     void checkSocket(QUdpSocket *socket, bool &jammed, const char *debugText, bool binary);
 
     QTimer *jammedCheckTimer = nullptr;
-    // Sentence sockets that signalled data, read together a moment later.
-    QTimer *readTimer = nullptr;
-    QVector<QUdpSocket *> notifiedSockets;
-    // The last read found many datagrams: sockets are read when they signal.
-    bool busyReading = false;
     // Every datagram is read into this one buffer of the largest UDP size.
     QByteArray readBuffer;
     bool jammedBinary = false;

@@ -232,8 +232,8 @@ void TstSocketInterface::oneBadLineOfTwo()
         QStringList("71: " + badTag + "*00\\$SDDBT,1*00"));
 }
 
-// Datagrams that come while the socket waits to be read are all read in
-// that one read, in the order they came, each emitted once.
+// Datagrams that come before the unit gets to read the socket are all read
+// in that one read, in the order they came, each emitted once.
 void TstSocketInterface::burstIsReadWholeInOrder()
 {
     QByteArrayList burst;
