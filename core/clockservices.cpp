@@ -100,7 +100,12 @@ QDateTime currentDisplayDateTime()
 
 QString currentUtcDateTimeString(const QString &format)
 {
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(currentUtcDateTime(), format);
+    return utcDateTimeString(currentUtcDateTime(), format);
+}
+
+QString utcDateTimeString(const QDateTime &dateTime, const QString &format)
+{
+    return QLocale(QLocale::English, QLocale::AnyCountry).toString(dateTime, format);
 }
 
 QDateTime currentUtcDateTimeWithLocalOffset()

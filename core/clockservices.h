@@ -21,6 +21,8 @@ QDateTime currentCorrectedUtcDateTime();
 QDateTime currentLocalDateTime();
 QDateTime currentDisplayDateTime();
 QString currentUtcDateTimeString(const QString &format);
+// A UTC time in that format, with English month and day names.
+QString utcDateTimeString(const QDateTime &dateTime, const QString &format);
 
 // currentUtcDateTime in the fixed-offset zone of the local offset, whatever
 // its validity.

@@ -17,9 +17,13 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 namespace {
 constexpr int maxUdpSize = 1460;
 constexpr int jammedCheckIntervalMs = 550;
+// The largest UDP datagram fits; a longer one cannot come.
+constexpr int readBufferSize = 65536;
 constexpr int headerLength = 5;
 constexpr int maxTagTextLength = 80;
 // The address must be longer than four characters: a comma closer to the
@@ -37,9 +41,10 @@ QString textUpToNul(const QByteArray &data)
     return QString::fromLatin1(nul < 0 ? data : data.left(nul));
 }
 
-bool containsIgnoringCase(const QStringList &list, const QString &text)
+bool containsIgnoringCase(const QStringList &list, const QStringRef &text)
 {
-    return list.contains(text, Qt::CaseInsensitive);
+    return std::any_of(list.cbegin(), list.cend(),
+        [&](const QString &item) { return text.compare(item, Qt::CaseInsensitive) == 0; });
 }
 
 const QStringList &acceptedAddresses()
@@ -85,6 +90,7 @@ socketInterface::socketInterface(Udp61162450Controller *controller)
     connect(controller, SIGNAL(nmeaGroupChanged()), this, SLOT(updateNmeaGroup()));
     jammedCheckTimer = new QTimer(this);
     connect(jammedCheckTimer, &QTimer::timeout, this, &socketInterface::checkForJammedSockets);
+    readBuffer.resize(readBufferSize);
     jammedCheckTimer->start(jammedCheckIntervalMs);
     qDebug() << separatorLine;
     qDebug() << "Local SFI:" << ListOfSfisOnNetwork::instance()->getInternalLocalSfi();
@@ -180,15 +186,11 @@ void socketInterface::processPendingDatagrams(QUdpSocket *udp_socket)
         discardOnFirstRead = false;
         return;
     }
-    QByteArray buffer;
     while (socket->hasPendingDatagrams()) {
-        const qint64 size = socket->pendingDatagramSize();
-        buffer.resize(int(qMax<qint64>(size, 0)));
-        const qint64 read = socket->readDatagram(buffer.data(), buffer.size());
+        const qint64 read = socket->readDatagram(readBuffer.data(), readBuffer.size());
         if (read < 0)
             continue;
-        buffer.resize(int(read));
-        processDatagram(buffer, internal);
+        processDatagram(QByteArray(readBuffer.constData(), int(read)), internal);
     }
 }
 
@@ -207,17 +209,18 @@ void socketInterface::processDatagram(const QByteArray &datagram, bool from_inte
         countError(WrongDatagramHeader, textUpToNul(datagram));
         return;
     }
-    QByteArray withoutNul = datagram;
-    withoutNul.remove(headerLength, 1);
-    const QString text = textUpToNul(withoutNul);
+    // Read without the NUL at offset 5.
+    const QString text = UdpParserClass::datagramText(datagram);
     if (!text.startsWith(QLatin1String(NMEA_DATAGRAM_HEADER))) {
         countError(WrongDatagramHeader, text);
         return;
     }
-    if (!checkTagBlocks(text.mid(headerLength)))
+    if (!checkTagBlocks(text.midRef(headerLength)))
         return;
     const bool serialized = UdpParserClass::isSerializedData(datagram);
-    if (isDatagramRejected(withoutNul, serialized, from_internal_interface))
+    // Without the header's NUL, the datagram's codes, SFIs and sentence are
+    // found just the same.
+    if (isDatagramRejected(datagram, text, serialized, from_internal_interface))
         return;
     emit recievedMessage(datagram, serialized, from_internal_interface);
 }
@@ -230,48 +233,56 @@ void socketInterface::countError(int code, const QString &text)
         logging->inputErrorLogger()->logUdpDatagramErrorToFile(NmeaOverUdpErrorType(code), text);
 }
 
-bool socketInterface::checkTagBlocks(const QString &text)
+bool socketInterface::checkTagBlocks(const QStringRef &text)
 {
     bool anyPassed = false;
-    for (const QString &line : text.split(QLatin1String("\r\n"))) {
-        if (!line.isEmpty() && checkTagBlock(line))
+    const QLatin1String lineEnd("\r\n");
+    for (int start = 0; start <= text.size();) {
+        int end = text.indexOf(lineEnd, start);
+        if (end < 0)
+            end = text.size();
+        if (end > start && checkTagBlock(text.mid(start, end - start)))
             anyPassed = true;
+        start = end + lineEnd.size();
     }
     return anyPassed;
 }
 
-bool socketInterface::checkTagBlock(QString line)
+bool socketInterface::checkTagBlock(const QStringRef &line)
 {
     if (!line.startsWith(QLatin1Char('\\'))) {
-        countError(TagBlockMissing, line);
+        countError(TagBlockMissing, line.toString());
         return false;
     }
-    line.remove(0, 1);
-    const int end = line.indexOf(QLatin1Char('\\'));
+    const QStringRef rest = line.mid(1);
+    const int end = rest.indexOf(QLatin1Char('\\'));
     if (end < 0 || end > maxTagTextLength) {
-        countError(TagBlockMissing, line);
+        countError(TagBlockMissing, rest.toString());
         return false;
     }
-    const QString tag = line.left(end);
+    const QString tag = rest.left(end).toString();
     if (UdpParserClass::verifyChecksum(tag) != 0) {
-        countError(TagBlockChecksumError, line);
+        countError(TagBlockChecksumError, rest.toString());
         return false;
     }
     if (UdpParserClass::checkSourceTag(tag) < 0 || UdpParserClass::checkLineTag(tag) < 0
         || UdpParserClass::checkDestinationTag(tag) < 0) {
-        countError(TagBlockFieldError, line);
+        countError(TagBlockFieldError, rest.toString());
         return false;
     }
     return true;
 }
 
-bool socketInterface::isDatagramRejected(const QByteArray &datagram, bool serialized, bool internal)
+bool socketInterface::isDatagramRejected(
+    const QByteArray &datagram, const QString &text, bool serialized, bool internal)
 {
     ListOfSfisOnNetwork *registry = ListOfSfisOnNetwork::instance();
     const QString &localSfi = internal ? registry->getInternalLocalSfi() : registry->getLocalSfi();
     bool rejected = false;
-    const QStringList destinations = UdpParserClass::getDestinationSfis(datagram);
-    const QString source = UdpParserClass::getSourceSfi(datagram);
+    // The text is the datagram's own, so its last tag block is read from it.
+    const QString tag = UdpParserClass::getTagBlockOfText(text);
+    const QStringList destinations = UdpParserClass::getDestinationSfis(datagram, tag);
+    const QString source = UdpParserClass::getSourceSfi(datagram, tag);
     if ((!destinations.isEmpty() || serialized) && !destinations.contains(localSfi))
         rejected = true;
     else if (source == localSfi)
@@ -279,7 +290,7 @@ bool socketInterface::isDatagramRejected(const QByteArray &datagram, bool serial
     else if (connectedSfiList.contains(source) || unfilteredSourceSfis().contains(source))
         return false;
     else
-        rejected = isFormatterRejected(textUpToNul(datagram));
+        rejected = isFormatterRejected(text);
     if (rejected && forwardingController && forwardingController->isPortMonitored(UDP)
         && !(serialized && !datagram.contains("QV1111")))
         forwardToCommunicationMonitor(datagram);
@@ -298,17 +309,17 @@ bool socketInterface::isFormatterRejected(const QString &text)
     const int comma = text.indexOf(QLatin1Char(','), dollar);
     if (comma < 0 || comma - dollar < minimumCommaDistance)
         return true;
-    const QString address = text.mid(dollar + 1, comma - dollar - 1);
-    const QString prefix = talkerPrefix(address);
-    const QString formatter = address.mid(prefix.size());
+    const QStringRef address = text.midRef(dollar + 1, comma - dollar - 1);
+    const QStringRef formatter = address.mid(talkerPrefixLength(address));
     return !containsIgnoringCase(getStandardFormatters(), formatter)
         && !containsIgnoringCase(getProprietaryFormatters(), formatter)
         && !containsIgnoringCase(acceptedAddresses(), address);
 }
 
-QString socketInterface::talkerPrefix(const QString &address)
+// "P" and the maker's three letters for a proprietary address, else the talker.
+int socketInterface::talkerPrefixLength(const QStringRef &address)
 {
-    return address.startsWith(QLatin1Char('P')) ? address.left(4) : address.left(2);
+    return address.startsWith(QLatin1Char('P')) ? 4 : 2;
 }
 
 void socketInterface::forwardToCommunicationMonitor(const QByteArray &datagram)
@@ -329,7 +340,7 @@ bool socketInterface::removeRejectedSentences(QByteArray &datagram)
     const QStringList parts = QString::fromLatin1(datagram).split(QLatin1String("\r\n"));
     for (const QString &part : parts) {
         const QByteArray bytes = part.toLatin1();
-        if (!isDatagramRejected(bytes, false, false))
+        if (!isDatagramRejected(bytes, textUpToNul(bytes), false, false))
             kept.append(bytes);
     }
     if (kept.isEmpty())

@@ -62,11 +62,13 @@ private slots:
 
 private:
     void connectSocketSignals();
-    bool checkTagBlocks(const QString &text);
-    bool checkTagBlock(QString line);
-    bool isDatagramRejected(const QByteArray &datagram, bool serialized, bool internal);
+    bool checkTagBlocks(const QStringRef &text);
+    bool checkTagBlock(const QStringRef &line);
+    // The datagram as text up to its first NUL byte is given as well.
+    bool isDatagramRejected(
+        const QByteArray &datagram, const QString &text, bool serialized, bool internal);
     bool isFormatterRejected(const QString &text);
-    static QString talkerPrefix(const QString &address);
+    static int talkerPrefixLength(const QStringRef &address);
     void forwardToCommunicationMonitor(const QByteArray &datagram);
     bool writeDatagrams(QUdpSocket *socket, const QHostAddress &address, quint16 port,
         const QByteArrayList &datagrams);
@@ -74,6 +76,8 @@ private:
     void checkSocket(QUdpSocket *socket, bool &jammed, const char *debugText, bool binary);
 
     QTimer *jammedCheckTimer = nullptr;
+    // Every datagram is read into this one buffer of the largest UDP size.
+    QByteArray readBuffer;
     bool jammedBinary = false;
     bool jammedBinaryLogging = false;
     bool jammedNmea = false;

@@ -70,9 +70,12 @@ UdpDatagramRecord::UdpDatagramRecord(const QByteArray &datagram, const QStringLi
     const QString tag = UdpParserClass::getTagBlock(pieces);
     key = UdpParserClass::getGroupLineKey(datagram, tag);
     keyValue = GroupKey::fromText(key);
-    valid = keyValue.isValid() && UdpParserClass::verifyTagBlockChecksums(pieces);
-    if (!valid)
+    // Reading the sentences checks the tag block checksums as well.
+    valid = keyValue.isValid() && readNumberedSentences(pieces, sentences) == 0;
+    if (!valid) {
+        sentences.clear();
         return;
+    }
     groupTag = UdpParserClass::find(tag, "g:") >= 0;
     source = UdpParserClass::getSourceSfi(datagram, tag);
     sourceNumber = sfiCode(source);
@@ -81,7 +84,6 @@ UdpDatagramRecord::UdpDatagramRecord(const QByteArray &datagram, const QStringLi
         xCluster = UdpParserClass::getDestinationCluster(datagram, tag);
     if (UdpParserClass::find(tag, "z:") >= 0)
         zCluster = UdpParserClass::getSourceCluster(datagram, tag);
-    sentences = numberedSentencesOfPieces(pieces);
     for (const QString &piece : pieces) {
         if (piece.contains(QLatin1Char('$')) && piece.endsWith(QLatin1String("\r\n")))
             ++countedSentences;
@@ -120,6 +122,18 @@ QVector<UdpDatagramRecord::NumberedSentence> UdpDatagramRecord::numberedSentence
     const QStringList &pieces)
 {
     QVector<NumberedSentence> sentences;
+    const int corrupt = readNumberedSentences(pieces, sentences);
+    if (corrupt == 0)
+        return sentences;
+    const QString &piece = pieces.at(corrupt);
+    const QString text = piece.left(piece.indexOf(QLatin1Char('*')));
+    qDebug().noquote() << "Corrupt Header!" << piece.chopped(2) + UdpParserClass::checksum(text);
+    return {};
+}
+
+int UdpDatagramRecord::readNumberedSentences(
+    const QStringList &pieces, QVector<NumberedSentence> &sentences)
+{
     int sentenceNumber = 0;
     for (int i = 1; i < pieces.size(); ++i) {
         const QString &piece = pieces.at(i);
@@ -127,13 +141,9 @@ QVector<UdpDatagramRecord::NumberedSentence> UdpDatagramRecord::numberedSentence
             sentences.append({ sentenceNumber, piece });
             continue;
         }
-        if (UdpParserClass::verifyChecksum(piece) < 0) {
-            const QString text = piece.left(piece.indexOf(QLatin1Char('*')));
-            qDebug().noquote() << "Corrupt Header!"
-                               << piece.chopped(2) + UdpParserClass::checksum(text);
-            return {};
-        }
+        if (UdpParserClass::verifyChecksum(piece) < 0)
+            return i;
         sentenceNumber = sentenceNumberOfTag(piece);
     }
-    return sentences;
+    return 0;
 }

@@ -91,6 +91,10 @@ public:
 
 private:
     static QVector<NumberedSentence> numberedSentencesOfPieces(const QStringList &pieces);
+    // Appends the sentences of the pieces; the index of the first tag block
+    // piece with a wrong checksum, 0 when there is none.
+    static int readNumberedSentences(
+        const QStringList &pieces, QVector<NumberedSentence> &sentences);
 
     QByteArray bytes;
     QString key;

@@ -20,18 +20,25 @@ void debugTag(const char *text, const QString &tag)
     qDebug().noquote() << text + tag;
 }
 
-// The header's NUL is dropped so that the text reading does not stop there.
-QByteArray withoutHeaderNul(QByteArray datagram)
-{
-    if (datagram.size() >= headerSize && datagram.at(headerSize - 1) == '\0')
-        datagram.remove(headerSize - 1, 1);
-    return datagram;
-}
-
 QString textUpToNul(const QByteArray &data)
 {
     const int nul = data.indexOf('\0');
     return QString::fromLatin1(nul < 0 ? data : data.left(nul));
+}
+
+// The same as QString::fromLatin1(data.mid(start, length)) (which ends at a
+// NUL byte), without copying the bytes first. The length is not negative.
+QString latin1Slice(const QByteArray &data, int start, int length)
+{
+    if (start > data.size())
+        return QString();
+    if (start < 0) {
+        length += start;
+        start = 0;
+    }
+    const char *bytes = data.constData() + start;
+    return QString::fromLatin1(
+        bytes, int(qstrnlen(bytes, uint(qMin(length, data.size() - start)))));
 }
 } // namespace
 
@@ -178,7 +185,7 @@ int UdpParserClass::checkLineTag(const QString &tag)
     if (found < 0)
         return found;
     bool isInteger = false;
-    const int line = tag.mid(start, end - start).toInt(&isInteger);
+    const int line = tag.midRef(start, end - start).toInt(&isInteger);
     if (!isInteger) {
         debugTag("Line number inside tag is not an integer: ", tag);
         return -3;
@@ -238,7 +245,26 @@ int UdpParserClass::checkSourceCluster(const QString &tag)
 
 QStringList UdpParserClass::splitDatagram(QByteArray datagram)
 {
-    return textUpToNul(withoutHeaderNul(datagram)).split(QLatin1Char('\\'));
+    return datagramText(datagram).split(QLatin1Char('\\'));
+}
+
+QString UdpParserClass::datagramText(const QByteArray &datagram)
+{
+    // Read without copying the bytes first: the header and the rest after
+    // its NUL, up to the next NUL.
+    if (datagram.size() < headerSize || datagram.at(headerSize - 1) != '\0')
+        return textUpToNul(datagram);
+    const char *bytes = datagram.constData();
+    const int headerText = int(qstrnlen(bytes, headerSize - 1));
+    if (headerText < headerSize - 1)
+        return QString::fromLatin1(bytes, headerText);
+    const int nul = datagram.indexOf('\0', headerSize);
+    const int end = nul < 0 ? datagram.size() : nul;
+    QString text;
+    text.reserve(end - 1);
+    text.append(QLatin1String(bytes, headerSize - 1));
+    text.append(QLatin1String(bytes + headerSize, end - headerSize));
+    return text;
 }
 
 QString UdpParserClass::getTagBlock(QByteArray datagram)
@@ -252,6 +278,21 @@ QString UdpParserClass::getTagBlock(const QStringList &pieces)
     if (pieces.size() <= 2)
         return QString();
     const QString &tag = pieces.at(pieces.size() - 2);
+    if (find(tag, "s:") >= 0 && find(tag, "n:") >= 0)
+        return tag;
+    return QString();
+}
+
+QString UdpParserClass::getTagBlockOfText(const QString &text)
+{
+    // Between the last two backslashes, without splitting the whole text.
+    const int last = text.lastIndexOf(QLatin1Char('\\'));
+    if (last <= 0)
+        return QString();
+    const int before = text.lastIndexOf(QLatin1Char('\\'), last - 1);
+    if (before < 0)
+        return QString();
+    const QString tag = text.mid(before + 1, last - before - 1);
     if (find(tag, "s:") >= 0 && find(tag, "n:") >= 0)
         return tag;
     return QString();
@@ -303,7 +344,7 @@ QString UdpParserClass::getSourceSfi(const QByteArray &datagram, const QString &
     if (checkSourceTag(tagBlock) < 0)
         return QString();
     const int code = find(datagram, "s:");
-    return QString::fromLatin1(datagram.mid(code + 2, sfiLength));
+    return latin1Slice(datagram, code + 2, sfiLength);
 }
 
 QStringList UdpParserClass::getDestinationSfis(const QByteArray &datagram)
@@ -317,7 +358,11 @@ QStringList UdpParserClass::getDestinationSfis(const QByteArray &datagram, const
     if (checkDestinationTag(tagBlock) < 0)
         return sfis;
     // Only the first line is read; without a line end only the first byte.
-    QByteArray firstLine = datagram.left(find(datagram, "\r\n") + 2);
+    const int firstLineSize = find(datagram, "\r\n") + 2;
+    const int firstCode = find(datagram, "d:");
+    if (firstCode < 0 || firstCode + 2 > firstLineSize)
+        return sfis;
+    QByteArray firstLine = datagram.left(firstLineSize);
     for (int code = find(firstLine, "d:"); code >= 0; code = find(firstLine, "d:")) {
         sfis.append(QString::fromLatin1(firstLine.mid(code + 2, sfiLength)));
         firstLine.remove(code, 2 + sfiLength);
@@ -383,7 +428,7 @@ QString UdpParserClass::getLineNumber(const QByteArray &datagram, const QString 
         end = star;
     if (end < 0)
         return QString();
-    return QString::fromLatin1(datagram.mid(start, end - start));
+    return latin1Slice(datagram, start, end - start);
 }
 
 QString UdpParserClass::getGroupLineKey(const QByteArray &datagram)

@@ -53,6 +53,8 @@ public:
     // one already read (getTagBlock), so that a datagram is split only once.
     static QString getTagBlock(QByteArray datagram);
     static QString getTagBlock(const QStringList &pieces);
+    // The same for the datagram's text (splitDatagram before the split).
+    static QString getTagBlockOfText(const QString &text);
     static int checkDatagramSourceTag(const QByteArray &datagram);
     static int checkDatagramLineTag(const QByteArray &datagram);
     static int checkDatagramDestinationTag(const QByteArray &datagram);
@@ -90,6 +92,8 @@ public:
     // The datagram read as text: the header's NUL dropped, cut at the next
     // NUL byte, split at every backslash (empty pieces kept).
     static QStringList splitDatagram(QByteArray datagram);
+    // The same text before the split.
+    static QString datagramText(const QByteArray &datagram);
 
     // Changing a datagram
     static void removeDestinationFromDatagram(QByteArray &datagram, const QString &sfi);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <limits>
+
 namespace {
 
 const QLatin1String entryTerminator("<<");
@@ -20,6 +22,21 @@ int terminatorCount(const QString &text, int from)
          next = text.indexOf(entryTerminator, next + entryTerminator.size()))
         ++found;
     return found;
+}
+
+// The time of an entry to the second. Formatting a time costs more than the
+// rest of an entry, and under heavy traffic entries come by the thousand a
+// second, so the text of the current second is kept.
+QString entryTime()
+{
+    static thread_local qint64 second = std::numeric_limits<qint64>::min();
+    static thread_local QString text;
+    const QDateTime now = currentUtcDateTime();
+    if (now.toSecsSinceEpoch() != second) {
+        second = now.toSecsSinceEpoch();
+        text = utcDateTimeString(now, QStringLiteral("dd-MMM-yyyy_hh:mm:ss"));
+    }
+    return text;
 }
 
 } // namespace
@@ -40,7 +57,7 @@ void BufferedRecorder::addEntry(const QString &message)
 {
     dirty = true;
     const int entryStart = logText.size();
-    logText += currentUtcDateTimeString(QStringLiteral("dd-MMM-yyyy_hh:mm:ss"));
+    logText += entryTime();
     logText += QLatin1String(" (UTC) >> ");
     logText += message;
     logText += entryTerminator;
@@ -52,8 +69,8 @@ void BufferedRecorder::addEntry(const QString &message)
     if (count <= limit)
         return;
 
-    // Find the end of the last "<<" to cut, then remove the front once.
-    int cutEnd = 0;
+    // Find the end of the last "<<" to cut; the text before it is dropped.
+    int cutEnd = head;
     while (count > limit) {
         const int next = logText.indexOf(entryTerminator, cutEnd) + entryTerminator.size();
         if (next > entryStart) {
@@ -68,7 +85,18 @@ void BufferedRecorder::addEntry(const QString &message)
         cutEnd = next;
         --count;
     }
-    logText.remove(0, cutEnd);
+    head = cutEnd;
+    // A full log would otherwise move all its text for every new entry: the
+    // dropped text goes once it is as long as what is kept.
+    if (head >= logText.size() - head) {
+        logText.remove(0, head);
+        head = 0;
+    }
+}
+
+QString BufferedRecorder::text() const
+{
+    return logText.mid(head);
 }
 
 void BufferedRecorder::addCodedEntry(int code, const QString &text)
@@ -88,7 +116,7 @@ void BufferedRecorder::writeToFile()
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return; // still dirty: the next cycle tries again
-    const QByteArray bytes = logText.toLatin1();
+    const QByteArray bytes = logText.midRef(head).toLatin1();
     if (file.write(bytes) == bytes.size())
         dirty = false;
 }
@@ -96,7 +124,7 @@ void BufferedRecorder::writeToFile()
 void BufferedRecorder::flushToFile()
 {
     QSaveFile file(path);
-    const QByteArray bytes = logText.toLatin1();
+    const QByteArray bytes = logText.midRef(head).toLatin1();
     // A save that did not happen leaves the text to the next write.
     dirty
         = !(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit());

@@ -35,7 +35,7 @@ public:
     void flushToFile();
 
     QString filePath() const { return path; }
-    QString text() const { return logText; }
+    QString text() const;
     int entryCount() const { return count; }
     int entryLimit() const { return limit; }
     bool isDirty() const { return dirty; }
@@ -44,7 +44,10 @@ private:
     void loadFromFile();
 
     QString path;
+    // The entries from head on; the text before it was cut and is dropped
+    // in one piece later.
     QString logText;
+    int head = 0;
     int count = 0;
     int limit;
     bool dirty = false;

@@ -40,6 +40,7 @@ private slots:
     void hostileDatagrams_data();
     void hostileDatagrams();
     void oneBadLineOfTwo();
+    void burstIsReadWholeInOrder();
     void acceptance_data();
     void acceptance();
     void binaryDatagrams_data();
@@ -230,6 +231,20 @@ void TstSocketInterface::oneBadLineOfTwo()
     QCOMPARE(ErrorLogger::instance()->nmeaOverUdpErrorCount(71), before + 1);
     QCOMPARE(loggedErrors().mid(logBefore),
         QStringList("71: " + badTag + "*00\\$SDDBT,1*00"));
+}
+
+// Datagrams that come before the unit gets to read the socket are all read
+// in that one read, in the order they came, each emitted once.
+void TstSocketInterface::burstIsReadWholeInOrder()
+{
+    QByteArrayList burst;
+    for (int line = 1; line <= 50; ++line)
+        burst.append(datagram(
+            QString("s:GP0001,n:%1").arg(line), sentence(QString("GPHDT,%1.0,T").arg(line))));
+    const QList<QVariantList> received = exchange(burst);
+    QCOMPARE(received.size(), burst.size());
+    for (int i = 0; i < burst.size(); ++i)
+        QCOMPARE(received.at(i).first().toByteArray(), burst.at(i));
 }
 
 void TstSocketInterface::acceptance_data()

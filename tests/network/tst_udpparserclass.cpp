@@ -287,6 +287,9 @@ void TstUdpParserClass::extractors()
         + line("g:2-2-3,s:CD0002,n:2", sentence("B"));
     QCOMPARE(UdpParserClass::getTagBlock(twoLines),
         "g:2-2-3,s:CD0002,n:2*" + tagChecksum("g:2-2-3,s:CD0002,n:2"));
+    QCOMPARE(UdpParserClass::getTagBlockOfText(
+                 UdpParserClass::splitDatagram(twoLines).join(QLatin1Char('\\'))),
+        UdpParserClass::getTagBlock(twoLines));
 }
 
 void TstUdpParserClass::groupLineKey_data()
@@ -395,12 +398,17 @@ void TstUdpParserClass::truncatedDatagrams_data()
     // followed by "1"; the length comes from the array itself.
     static const char nulInsideTag[] = "UdPbC\0\\s:AB\0" "0001,n:3*00\\$A\r\n";
     QTest::newRow("NUL inside tag") << QByteArray(nulInsideTag, sizeof nulInsideTag - 1);
+    static const char nulInsideHeader[] = "Ud\0bC\0\\s:AB0001,n:3*00\\$A\r\n";
+    QTest::newRow("NUL inside header") << QByteArray(nulInsideHeader, sizeof nulInsideHeader - 1);
 }
 
 void TstUdpParserClass::truncatedDatagrams()
 {
     QFETCH(QByteArray, datagram);
     QCOMPARE(UdpParserClass::getTagBlock(datagram), QString());
+    QCOMPARE(UdpParserClass::getTagBlockOfText(
+                 UdpParserClass::splitDatagram(datagram).join(QLatin1Char('\\'))),
+        QString());
     QCOMPARE(UdpParserClass::getSourceSfi(datagram), QString());
     QCOMPARE(UdpParserClass::getDestinationSfis(datagram), QStringList());
     QCOMPARE(UdpParserClass::getDestinationCluster(datagram), QString());

@@ -123,6 +123,13 @@ void TstBufferedRecorder::newEntryOverLimitCutsOldestEntry()
     QCOMPARE(recorder.entryCount(), 500);
     QCOMPARE(messages(&recorder).size(), 500);
     QCOMPARE(messages(&recorder).first(), sentence(2));
+    // The file gets the entries kept, not the text cut in memory.
+    recorder.writeToFile();
+    QCOMPARE(readFile(path("limit.txt")), recorder.text().toLatin1());
+    recorder.addEntry(sentence(502));
+    recorder.flushToFile();
+    QCOMPARE(readFile(path("limit.txt")), recorder.text().toLatin1());
+    QCOMPARE(messages(&recorder).first(), sentence(3));
 }
 
 void TstBufferedRecorder::terminatorInsideMessageCutsThere()
