@@ -277,6 +277,38 @@ bool HistorySerializableClass::deserialize(QString &text)
     return true;
 }
 
+void HistorySerializableClass::copyRecordFrom(const HistorySerializableClass &other)
+{
+    Q_ASSERT(metaObject() == other.metaObject());
+    validity = other.validity;
+    for (const PropertyEntry &entry : propertyTable(metaObject())) {
+        switch (entry.kind) {
+        case PropertyKind::Nested: {
+            HistorySerializableClass *child = nestedObject(entry);
+            const HistorySerializableClass *source = other.nestedObject(entry);
+            if (child && source)
+                child->copyRecordFrom(*source);
+            break;
+        }
+        case PropertyKind::PointList: {
+            const auto points = entry.property.read(this).value<QList<ESHistoryPoint *>>();
+            const auto sources = entry.property.read(&other).value<QList<ESHistoryPoint *>>();
+            for (int i = 0; i < qMin(points.size(), sources.size()); ++i)
+                points.at(i)->copyRecordFrom(*sources.at(i));
+            break;
+        }
+        case PropertyKind::IntList:
+        case PropertyKind::StringList:
+            entry.property.write(this, entry.property.read(&other));
+            break;
+        case PropertyKind::Value:
+            if (other.validity.value(entry.name, false))
+                entry.property.write(this, entry.property.read(&other));
+            break;
+        }
+    }
+}
+
 // A field that does not fit the value's type (out of range, "nan", letters)
 // leaves the value invalid: records are reused per line slot, and the old
 // content must not pass for the new line's.
