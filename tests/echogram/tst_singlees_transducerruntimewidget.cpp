@@ -29,6 +29,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -256,6 +257,7 @@ private slots:
     void strangeTextsChangeNothingElse();
     void destructionTakesRendererAndMarks();
     void runtimePageScreenshot();
+    void screenFollowsMovingPicture();
 
 private:
     std::unique_ptr<Probe> shownWidget(const QString &name = QStringLiteral("A"), int channel = 0);
@@ -935,6 +937,93 @@ void TstSingleEsTransducerRuntimeWidget::runtimePageScreenshot()
     QVERIFY(lowerLine);
     QVERIFY(
         !vgrtest::saveScreenshot(&runtimePage, QStringLiteral("runtime_echogram_page")).isEmpty());
+}
+
+// While lines come faster than screen frames, what the screen shows once
+// they stop is what a full repaint draws: the latest picture, with labels,
+// scales, alarm line and marks, and nothing of the page under it.
+void TstSingleEsTransducerRuntimeWidget::screenFollowsMovingPicture()
+{
+    QWidget runtimePage;
+    runtimePage.resize(800, 440);
+    runtimePage.setStyleSheet(vgrtest::themeColorStyleSheet());
+    auto *upper = new Probe(QStringLiteral("A"), 0, &runtimePage);
+    auto *lower = new Probe(QStringLiteral("A"), 1, &runtimePage);
+    upper->setGeometry(0, 0, 800, 220);
+    lower->setGeometry(0, 220, 800, 220);
+    for (Probe *widget : { upper, lower })
+        widget->selectChannel(widget->channel());
+    runtimePage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&runtimePage));
+    for (int n : { 1, 2 }) {
+        writeSetting(transducer(n), "Draft", 0.0);
+        writeSetting(transducer(n), "Offset", 0.0);
+        writeSetting(transducer(n), "Position", n == 1 ? 0 : 1);
+        writeSetting(transducer(n), "SensorFrequency", n == 1 ? 0 : 1);
+    }
+    writeSetting(page(), "DepthValue", 0, true);
+    writeSetting(page(), "EchoColour", 0, true);
+    writeSetting(page(), "PicSpeed", 1, true);
+    for (Probe *widget : { upper, lower })
+        widget->changeFontSize(QStringLiteral("Large"));
+    transducer(1)->setRange(3);
+    writeSetting(setup()->AlertSetup(), "AlarmShallow", 10.5);
+    page()->setShowMarks(3);
+    page()->setMarkTypeToShow(3);
+    sendDepth(1, 22.4, true);
+    sendDepth(2, 13.6, true);
+    feedLines(0, 300, 24.0);
+    feedLines(1, 300, 14.0, 90);
+    QTRY_VERIFY_WITH_TIMEOUT(upper->pictures > 0 && lower->pictures > 0, 20000);
+    upper->settle();
+    lower->settle();
+
+    // Lines as they come from the junction box, a few to a screen frame.
+    MarkClass *marks = ESDataClass::instance()->getMarkObject();
+    for (int i = 0; i < 120; ++i) {
+        feedLines(0, 1 + i % 3, 24.0, 300 + i * 3);
+        feedLines(1, 1 + i % 2, 14.0, 390 + i * 2);
+        if (i == 40)
+            emit marks->markReceived(
+                0, QStringLiteral("Manual mark"), QDateTime::currentDateTime(), "20.1");
+        QTest::qWait(7 + i % 11);
+    }
+    upper->settle();
+    lower->settle();
+    QTest::qWait(100);
+
+    QScreen *screen = runtimePage.screen();
+    QVERIFY(screen);
+    const QImage shown
+        = screen->grabWindow(runtimePage.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = runtimePage.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    vgrtest::saveScreenshot(shown, QStringLiteral("runtime_echogram_moving_on_screen"));
+    // The time scale moves on the clock: between the two drawings its ticks
+    // may have moved on by a pixel.
+    const QRect ticks(lower->x(), lower->geometry().bottom() - 24, lower->width(), 25);
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (ticks.contains(x, y))
+                continue;
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = drawn.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2
+                || qAbs(qBlue(a) - qBlue(b)) > 2) {
+                if (differing++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+    }
+    if (differing > 0)
+        vgrtest::saveScreenshot(drawn, QStringLiteral("runtime_echogram_moving_redrawn"));
+    QVERIFY2(differing == 0,
+        qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
+                       .arg(differing)
+                       .arg(first.x())
+                       .arg(first.y())));
 }
 
 VGR_TEST_MAIN(TstSingleEsTransducerRuntimeWidget)
