@@ -337,8 +337,14 @@ HistorySerializableClass *HistorySerializableClass::nestedObject(const PropertyE
 {
     if (entry.kind != PropertyKind::Nested)
         return nullptr;
-    return qobject_cast<HistorySerializableClass *>(
-        qvariant_cast<QObject *>(entry.property.read(this)));
+    // Read straight into a pointer: by way of a QVariant this costs as much
+    // as reading a record's value, and it is asked for every line.
+    QObject *object = nullptr;
+    int status = -1;
+    void *arguments[] = { &object, nullptr, &status };
+    QMetaObject::metacall(const_cast<HistorySerializableClass *>(this), QMetaObject::ReadProperty,
+        entry.property.propertyIndex(), arguments);
+    return qobject_cast<HistorySerializableClass *>(object);
 }
 
 bool HistorySerializableClass::isPropertyValid(const QString &name) const

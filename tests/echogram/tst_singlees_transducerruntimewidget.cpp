@@ -221,6 +221,54 @@ int pixelsOf(QWidget *widget, QRgb colour)
     return count;
 }
 
+// A runtime page of two echograms of 800 x 220, one above the other, in
+// the theme's colours, not yet shown.
+struct RuntimePage
+{
+    RuntimePage()
+    {
+        page.resize(800, 440);
+        page.setStyleSheet(vgrtest::themeColorStyleSheet());
+        upper = new Probe(QStringLiteral("A"), 0, &page);
+        lower = new Probe(QStringLiteral("A"), 1, &page);
+        upper->setGeometry(0, 0, 800, 220);
+        lower->setGeometry(0, 220, 800, 220);
+        for (Probe *widget : { upper, lower })
+            widget->selectChannel(widget->channel());
+    }
+
+    // No draft or offset; the forward 200 kHz and the aft 50 kHz transducer.
+    static void announceTransducers()
+    {
+        for (int n : { 1, 2 }) {
+            writeSetting(transducer(n), "Draft", 0.0);
+            writeSetting(transducer(n), "Offset", 0.0);
+            writeSetting(transducer(n), "Position", n == 1 ? 0 : 1);
+            writeSetting(transducer(n), "SensorFrequency", n == 1 ? 0 : 1);
+        }
+    }
+
+    // Page A's settings: below the transducer, brown, at that picture speed,
+    // large digits, range 50 m, the shallow alarm at 10.5 m and every mark
+    // shown.
+    void announcePage(int picSpeed)
+    {
+        writeSetting(::page(), "DepthValue", 0, true);
+        writeSetting(::page(), "EchoColour", 0, true);
+        writeSetting(::page(), "PicSpeed", picSpeed, true);
+        for (Probe *widget : { upper, lower })
+            widget->changeFontSize(QStringLiteral("Large"));
+        transducer(1)->setRange(3);
+        writeSetting(setup()->AlertSetup(), "AlarmShallow", 10.5);
+        ::page()->setShowMarks(3);
+        ::page()->setMarkTypeToShow(3);
+    }
+
+    QWidget page;
+    Probe *upper;
+    Probe *lower;
+};
+
 } // namespace
 
 class TstSingleEsTransducerRuntimeWidget : public QObject
@@ -870,17 +918,12 @@ void TstSingleEsTransducerRuntimeWidget::destructionTakesRendererAndMarks()
 
 void TstSingleEsTransducerRuntimeWidget::runtimePageScreenshot()
 {
-    QWidget runtimePage;
-    runtimePage.resize(800, 440);
-    runtimePage.setStyleSheet(vgrtest::themeColorStyleSheet());
-    auto *upper = new Probe(QStringLiteral("A"), 0, &runtimePage);
-    auto *lower = new Probe(QStringLiteral("A"), 1, &runtimePage);
-    upper->setGeometry(0, 0, 800, 220);
-    lower->setGeometry(0, 220, 800, 220);
-    for (Probe *widget : { upper, lower }) {
-        widget->selectChannel(widget->channel());
+    RuntimePage shown;
+    QWidget &runtimePage = shown.page;
+    Probe *upper = shown.upper;
+    Probe *lower = shown.lower;
+    for (Probe *widget : { upper, lower })
         widget->setBorderWidth(4);
-    }
     lower->setFrameShape(QFrame::Box);
     runtimePage.show();
     QVERIFY(QTest::qWaitForWindowExposed(&runtimePage));
@@ -888,23 +931,11 @@ void TstSingleEsTransducerRuntimeWidget::runtimePageScreenshot()
     QVERIFY(lower->timeMarksShown);
     QCOMPARE(lower->lineWidth(), 4);
 
-    for (int n : { 1, 2 }) {
-        writeSetting(transducer(n), "Draft", 0.0);
-        writeSetting(transducer(n), "Offset", 0.0);
-        writeSetting(transducer(n), "Position", n == 1 ? 0 : 1);
-        writeSetting(transducer(n), "SensorFrequency", n == 1 ? 0 : 1);
+    RuntimePage::announceTransducers();
+    for (int n : { 1, 2 })
         transducer(n)->setApprovedPrimary(n == 1 ? 0 : 1);
-    }
-    writeSetting(page(), "DepthValue", 0, true);
-    writeSetting(page(), "EchoColour", 0, true);
-    writeSetting(page(), "PicSpeed", 0, true);
     writeSetting(page(), "DigitalFontSize", 1, true);
-    for (Probe *widget : { upper, lower })
-        widget->changeFontSize(QStringLiteral("Large"));
-    transducer(1)->setRange(3);
-    writeSetting(setup()->AlertSetup(), "AlarmShallow", 10.5);
-    page()->setShowMarks(3);
-    page()->setMarkTypeToShow(3);
+    shown.announcePage(0);
 
     // Live marks come in at the right edge and move left with the lines.
     MarkClass *marks = ESDataClass::instance()->getMarkObject();
@@ -944,32 +975,14 @@ void TstSingleEsTransducerRuntimeWidget::runtimePageScreenshot()
 // scales, alarm line and marks, and nothing of the page under it.
 void TstSingleEsTransducerRuntimeWidget::screenFollowsMovingPicture()
 {
-    QWidget runtimePage;
-    runtimePage.resize(800, 440);
-    runtimePage.setStyleSheet(vgrtest::themeColorStyleSheet());
-    auto *upper = new Probe(QStringLiteral("A"), 0, &runtimePage);
-    auto *lower = new Probe(QStringLiteral("A"), 1, &runtimePage);
-    upper->setGeometry(0, 0, 800, 220);
-    lower->setGeometry(0, 220, 800, 220);
-    for (Probe *widget : { upper, lower })
-        widget->selectChannel(widget->channel());
+    RuntimePage setUp;
+    QWidget &runtimePage = setUp.page;
+    Probe *upper = setUp.upper;
+    Probe *lower = setUp.lower;
     runtimePage.show();
     QVERIFY(QTest::qWaitForWindowExposed(&runtimePage));
-    for (int n : { 1, 2 }) {
-        writeSetting(transducer(n), "Draft", 0.0);
-        writeSetting(transducer(n), "Offset", 0.0);
-        writeSetting(transducer(n), "Position", n == 1 ? 0 : 1);
-        writeSetting(transducer(n), "SensorFrequency", n == 1 ? 0 : 1);
-    }
-    writeSetting(page(), "DepthValue", 0, true);
-    writeSetting(page(), "EchoColour", 0, true);
-    writeSetting(page(), "PicSpeed", 1, true);
-    for (Probe *widget : { upper, lower })
-        widget->changeFontSize(QStringLiteral("Large"));
-    transducer(1)->setRange(3);
-    writeSetting(setup()->AlertSetup(), "AlarmShallow", 10.5);
-    page()->setShowMarks(3);
-    page()->setMarkTypeToShow(3);
+    RuntimePage::announceTransducers();
+    setUp.announcePage(1);
     sendDepth(1, 22.4, true);
     sendDepth(2, 13.6, true);
     feedLines(0, 300, 24.0);
