@@ -50,8 +50,9 @@ void EchogramRenderer::requestFullImage(EchosounderDataBuffer *buffer, bool rese
     pendingFullRenders.ref();
     if (resetStartedCount)
         startedFullRenders.storeRelease(0);
-    QMetaObject::invokeMethod(this, "getImageFromInternalBuffer", Qt::QueuedConnection,
-        Q_ARG(EchosounderDataBuffer *, buffer));
+    // A call by name would look the slot up by its text every time.
+    QMetaObject::invokeMethod(
+        this, [this, buffer] { getImageFromInternalBuffer(buffer); }, Qt::QueuedConnection);
 }
 
 void EchogramRenderer::requestNewLines(EchosounderDataBuffer *buffer)
@@ -75,7 +76,7 @@ void EchogramRenderer::requestNewLines(EchosounderDataBuffer *buffer)
     linePending = true;
     locker.unlock();
     QMetaObject::invokeMethod(
-        this, "addVerticalLineToImage", Q_ARG(EchosounderDataBuffer *, buffer), Q_ARG(bool, false));
+        this, [this, buffer] { addVerticalLineToImage(buffer, false); }, Qt::QueuedConnection);
 }
 
 bool EchogramRenderer::shouldAbort(EchosounderDataBuffer *buffer) const
@@ -493,10 +494,6 @@ void EchogramRenderer::ScrollingImage::scrollLeft(int columns)
         start = 0;
     } else {
         start += fresh;
-    }
-    for (int y = 0; y < height; ++y) {
-        QRgb *row = backing.data() + size_t(y) * size_t(stride) + start;
-        std::fill(row + kept, row + width, QRgb(0));
     }
     image = QImage(reinterpret_cast<uchar *>(backing.data() + start), width, height,
         stride * int(sizeof(QRgb)), QImage::Format_RGB32);

@@ -99,8 +99,9 @@ private:
         int start = 0;
         QImage image;
         void reset(int width, int height);
-        // The columns that come in at the right are empty, as in a copy
-        // from beyond the edge.
+        // The columns that come in at the right hold what the backing held
+        // there: every user draws all of them at once, and clearing them
+        // first costs a cache miss per row and column.
         void scrollLeft(int columns);
     };
 

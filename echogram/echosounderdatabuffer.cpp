@@ -28,7 +28,7 @@ EchosounderDataBuffer::EchosounderDataBuffer(int capacityLines, int lineLength)
 
 EchosounderDataBuffer::~EchosounderDataBuffer() = default;
 
-void EchosounderDataBuffer::addLine(const char *lineSamples, QString &info)
+template <typename Fill> void EchosounderDataBuffer::storeLine(const char *lineSamples, Fill fill)
 {
     writePending.exchange(true);
     mutex.lock();
@@ -40,14 +40,30 @@ void EchosounderDataBuffer::addLine(const char *lineSamples, QString &info)
     advanceWriteIndex();
     if (length > 0)
         std::memcpy(newest, lineSamples, size_t(length));
-    info.remove(setMarkText);
     const int newestSlot = slot(0);
     ESHistoryPoint *record = records[size_t(newestSlot)].get();
-    record->deserialize(info);
+    fill(record);
     GeneralHistoryDataPoint *values = record->generalData();
     depths[newestSlot]
         = values->isPropertyValid(depthName) ? float(values->DepthBlwTransducer()) : invalidDepth;
     mutex.unlock();
+}
+
+void EchosounderDataBuffer::addLine(const char *lineSamples, QString &info)
+{
+    storeLine(lineSamples, [&info](ESHistoryPoint *record) { readRecord(*record, info); });
+}
+
+void EchosounderDataBuffer::addLine(const char *lineSamples, const ESHistoryPoint &record)
+{
+    storeLine(
+        lineSamples, [&record](ESHistoryPoint *slotRecord) { slotRecord->copyRecordFrom(record); });
+}
+
+void EchosounderDataBuffer::readRecord(ESHistoryPoint &record, QString &info)
+{
+    info.remove(setMarkText);
+    record.deserialize(info);
 }
 
 void EchosounderDataBuffer::lock()

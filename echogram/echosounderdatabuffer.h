@@ -34,6 +34,12 @@ public:
     // The caller provides at least line-length samples; info loses every
     // ",Set_Mark" and is then consumed by the record's reading.
     void addLine(const char *samples, QString &info);
+    // As above with the record already read (readRecord): a line that goes
+    // into several stores is read only once.
+    void addLine(const char *samples, const ESHistoryPoint &record);
+    // What addLine does with the text: info loses every ",Set_Mark" and is
+    // consumed by the reading.
+    static void readRecord(ESHistoryPoint &record, QString &info);
 
     void lock();
     void unlock();
@@ -74,6 +80,9 @@ public:
 private:
     Q_DISABLE_COPY(EchosounderDataBuffer)
 
+    // Copies the samples into the newest slot and lets fill write its
+    // record, under the mutex; nothing while a reader walks runs.
+    template <typename Fill> void storeLine(const char *samples, Fill fill);
     int slot(int k) const;
     int wrap(qint64 k) const;
     void advanceWriteIndex();

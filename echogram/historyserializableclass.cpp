@@ -277,6 +277,38 @@ bool HistorySerializableClass::deserialize(QString &text)
     return true;
 }
 
+void HistorySerializableClass::copyRecordFrom(const HistorySerializableClass &other)
+{
+    Q_ASSERT(metaObject() == other.metaObject());
+    validity = other.validity;
+    for (const PropertyEntry &entry : propertyTable(metaObject())) {
+        switch (entry.kind) {
+        case PropertyKind::Nested: {
+            HistorySerializableClass *child = nestedObject(entry);
+            const HistorySerializableClass *source = other.nestedObject(entry);
+            if (child && source)
+                child->copyRecordFrom(*source);
+            break;
+        }
+        case PropertyKind::PointList: {
+            const auto points = entry.property.read(this).value<QList<ESHistoryPoint *>>();
+            const auto sources = entry.property.read(&other).value<QList<ESHistoryPoint *>>();
+            for (int i = 0; i < qMin(points.size(), sources.size()); ++i)
+                points.at(i)->copyRecordFrom(*sources.at(i));
+            break;
+        }
+        case PropertyKind::IntList:
+        case PropertyKind::StringList:
+            entry.property.write(this, entry.property.read(&other));
+            break;
+        case PropertyKind::Value:
+            if (other.validity.value(entry.name, false))
+                entry.property.write(this, entry.property.read(&other));
+            break;
+        }
+    }
+}
+
 // A field that does not fit the value's type (out of range, "nan", letters)
 // leaves the value invalid: records are reused per line slot, and the old
 // content must not pass for the new line's.
@@ -305,8 +337,14 @@ HistorySerializableClass *HistorySerializableClass::nestedObject(const PropertyE
 {
     if (entry.kind != PropertyKind::Nested)
         return nullptr;
-    return qobject_cast<HistorySerializableClass *>(
-        qvariant_cast<QObject *>(entry.property.read(this)));
+    // Read straight into a pointer: by way of a QVariant this costs as much
+    // as reading a record's value, and it is asked for every line.
+    QObject *object = nullptr;
+    int status = -1;
+    void *arguments[] = { &object, nullptr, &status };
+    QMetaObject::metacall(const_cast<HistorySerializableClass *>(this), QMetaObject::ReadProperty,
+        entry.property.propertyIndex(), arguments);
+    return qobject_cast<HistorySerializableClass *>(object);
 }
 
 bool HistorySerializableClass::isPropertyValid(const QString &name) const

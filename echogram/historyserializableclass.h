@@ -26,6 +26,11 @@ public:
     // Consumes the text from the front; afterwards it holds what the object
     // did not use.
     virtual bool deserialize(QString &text);
+    // Makes this object what reading the text other read would have made
+    // it: other's valid values and every validity flag, nested objects
+    // alike, while a value other holds as invalid keeps this object's own
+    // content. Both are of one class.
+    void copyRecordFrom(const HistorySerializableClass &other);
 
     bool isPropertyValid(const QString &name) const;
     // On a property holding a nested object the flag reaches every property

@@ -8,6 +8,7 @@
 #include "datamodel/essetup.h"
 #include "datamodel/estestscreensetup.h"
 #include "echogram/echosounderdatabuffer.h"
+#include "echogram/eshistorypoint.h"
 #include "echogram/historyserializableclass.h"
 
 #include <QDebug>
@@ -105,6 +106,7 @@ MultipleES_TransducersBuffer::MultipleES_TransducersBuffer(QObject *parent)
     , blankLine(lineLength, char(255))
     , secondTimerStarts(setCount, -1)
     , elapsedClock(systemElapsedMs)
+    , lineRecord(std::make_unique<ESHistoryPoint>())
 {
     const QStringList &names = rangeNames();
     rangeBuffers.resize(setCount);
@@ -254,14 +256,15 @@ int MultipleES_TransducersBuffer::addLineToRangeBuffers(
     const int n = ++decimationCounters[set];
     const RangeStores &stores = orderedStores.at(set);
     int minutes = 0;
+    // The record is read once; every store that takes the line copies what
+    // was read. The first store, "5 min", takes every line.
+    storeText = info;
+    EchosounderDataBuffer::readRecord(*lineRecord, storeText);
     for (int range = 0; range < rangeCount; ++range) {
         const RangeEntry &entry = rangeTable[size_t(range)];
         if (!entry.takesLine(n))
             continue;
-        // Each store consumes a text of its own; a shared copy costs no
-        // allocation.
-        storeText = info;
-        stores[size_t(range)]->addLine(samples, storeText);
+        stores[size_t(range)]->addLine(samples, *lineRecord);
         minutes = entry.minutes;
     }
     if (n >= lastDecimation)

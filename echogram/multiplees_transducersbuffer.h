@@ -15,6 +15,7 @@
 #include <vector>
 
 class EchosounderDataBuffer;
+class ESHistoryPoint;
 
 // Where every echo line from the junction box enters the display unit. Raw
 // and filtered lines go on to the raw data logger and the echo scope; echo
@@ -98,6 +99,8 @@ private:
     // allocation of its own.
     QString recordText;
     QString storeText;
+    // The record of the line being stored, read once for all its stores.
+    std::unique_ptr<ESHistoryPoint> lineRecord;
 };
 
 #endif // MULTIPLEES_TRANSDUCERSBUFFER_H

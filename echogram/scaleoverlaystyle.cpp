@@ -1,5 +1,6 @@
 #include "echogram/scaleoverlaystyle.h"
 
+#include "echogram/scalelabel.h"
 #include "widgets/customcolordefinitions.h"
 #include "widgets/themecolorsingleton.h"
 
@@ -38,7 +39,7 @@ int fontSizeFor(double scale, int baseSize)
 QLabel *createLabel(
     QWidget *parent, const QString &text, int fontSize, const QString &themeColorName)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ScaleLabel(parent);
     label->setAccessibleDescription(QStringLiteral("ExcludeFromCL"));
     label->setStyleSheet(QStringLiteral("QLabel{font-size:%1pt;}").arg(fontSize));
     label->setProperty("ThemeColor", themeColorName);

@@ -342,6 +342,7 @@ void SingleES_TransducerRuntimeWidget::setRenderPriority(QThread::Priority prior
 void SingleES_TransducerRuntimeWidget::renderedImageReady(QImage image)
 {
     displayedImage = image;
+    updateOpaquePainting();
     repaintPicture();
 }
 
@@ -360,10 +361,22 @@ void SingleES_TransducerRuntimeWidget::repaintPicture()
         repaintPending = true;
         return;
     }
+    updateOpaquePainting();
     update();
     const QScreen *shown = screen();
     const qreal rate = shown ? shown->refreshRate() : 0.0;
     frameTimer->start(rate >= 1.0 ? qMax(1, int(1000.0 / rate)) : 16);
+}
+
+// Where the picture covers the widget, what lies under it is not drawn
+// first with every frame. A frame is drawn round a picture scaled into the
+// contents, so a framed widget is covered too.
+void SingleES_TransducerRuntimeWidget::updateOpaquePainting()
+{
+    const bool covered = frameShape() != QFrame::NoFrame
+        || (displayedImage.width() >= width() && displayedImage.height() >= height());
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covered)
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
 void SingleES_TransducerRuntimeWidget::processNewData(
@@ -810,6 +823,7 @@ void SingleES_TransducerRuntimeWidget::paintEvent(QPaintEvent *event)
 void SingleES_TransducerRuntimeWidget::resizeEvent(QResizeEvent *event)
 {
     AbstractEchogramDrawingWidget::resizeEvent(event);
+    updateOpaquePainting();
     emit sizeChanged(event->size());
     setLineWidth(
         truncToInt(getRuntimePreviewScaleMin() * CustomLayout::getScaleMin() * borderWidth));
@@ -836,6 +850,7 @@ void SingleES_TransducerRuntimeWidget::showEvent(QShowEvent *event)
         moveUnitButtonToInfoLabel();
     // The old picture, stretched, until the new one arrives.
     displayedImage = displayedImage.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    updateOpaquePainting();
 }
 
 void SingleES_TransducerRuntimeWidget::mousePressEvent(QMouseEvent *event)

@@ -101,6 +101,8 @@ protected:
     // Repaints at once, or at the next frame of the screen when a repaint
     // was made in this frame already: lines come faster than frames.
     void repaintPicture();
+    // Nothing under the widget needs drawing where its picture covers it.
+    void updateOpaquePainting();
     void setRenderPriority(QThread::Priority priority);
     void depthValidityChanged(bool valid);
     void updateInfoLine();

@@ -217,7 +217,9 @@ void TimeMarks::rebuildTimeMarks()
 
 void TimeMarks::updateTimeBase()
 {
-    m_ownClock = m_ownClock.addSecs(m_timeOffset);
+    // A local date and time costs a time zone lookup to move, even by 0 s.
+    if (m_timeOffset != 0)
+        m_ownClock = m_ownClock.addSecs(m_timeOffset);
     m_previousTime = m_currentTime;
     m_currentTime = clockTime();
 

@@ -73,6 +73,8 @@ private slots:
     void read_data();
     void read();
     void readingAnEmptyTextSetsNoFlagOfThePoint();
+    void copiedRecordIsTheReadOne_data();
+    void copiedRecordIsTheReadOne();
     void write_data();
     void write();
     void classInfoDefaults();
@@ -240,6 +242,44 @@ void TstEsHistoryPoint::read()
     QCOMPARE(validityText(point), validity);
     QVERIFY(point.isPropertyValid(QStringLiteral("timestamp")));
     QVERIFY(point.isPropertyValid(QStringLiteral("generalData")));
+}
+
+void TstEsHistoryPoint::copiedRecordIsTheReadOne_data()
+{
+    read_data();
+}
+
+// A line read once and copied into the slots of several stores: each slot
+// must hold what reading the text into it would have made of it, and a
+// value the text leaves invalid keeps the slot's own content, not the one
+// of the record it was copied from.
+void TstEsHistoryPoint::copiedRecordIsTheReadOne()
+{
+    QFETCH(QString, text);
+
+    const QString slotBefore
+        = QStringLiteral("07-08-2020,01-02-03-004,41.5,42.5,43.5,44,45,46,47.5,48.5,49,50.5,"
+                         "51.5,52.5,53,54,55");
+    ESHistoryPoint read;
+    ESHistoryPoint copied;
+    for (ESHistoryPoint *slot : { &read, &copied }) {
+        QString before = slotBefore;
+        slot->deserialize(before);
+    }
+    ESHistoryPoint source;
+    QString filled = filledRecord;
+    source.deserialize(filled);
+
+    QString readText = text;
+    read.deserialize(readText);
+    QString sourceText = text;
+    source.deserialize(sourceText);
+    copied.copyRecordFrom(source);
+
+    QCOMPARE(valuesText(copied), valuesText(read));
+    QCOMPARE(validityText(copied), validityText(read));
+    for (const QString &part : { QStringLiteral("timestamp"), QStringLiteral("generalData") })
+        QCOMPARE(copied.isPropertyValid(part), read.isPropertyValid(part));
 }
 
 void TstEsHistoryPoint::readingAnEmptyTextSetsNoFlagOfThePoint()

@@ -29,6 +29,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -220,6 +221,54 @@ int pixelsOf(QWidget *widget, QRgb colour)
     return count;
 }
 
+// A runtime page of two echograms of 800 x 220, one above the other, in
+// the theme's colours, not yet shown.
+struct RuntimePage
+{
+    RuntimePage()
+    {
+        page.resize(800, 440);
+        page.setStyleSheet(vgrtest::themeColorStyleSheet());
+        upper = new Probe(QStringLiteral("A"), 0, &page);
+        lower = new Probe(QStringLiteral("A"), 1, &page);
+        upper->setGeometry(0, 0, 800, 220);
+        lower->setGeometry(0, 220, 800, 220);
+        for (Probe *widget : { upper, lower })
+            widget->selectChannel(widget->channel());
+    }
+
+    // No draft or offset; the forward 200 kHz and the aft 50 kHz transducer.
+    static void announceTransducers()
+    {
+        for (int n : { 1, 2 }) {
+            writeSetting(transducer(n), "Draft", 0.0);
+            writeSetting(transducer(n), "Offset", 0.0);
+            writeSetting(transducer(n), "Position", n == 1 ? 0 : 1);
+            writeSetting(transducer(n), "SensorFrequency", n == 1 ? 0 : 1);
+        }
+    }
+
+    // Page A's settings: below the transducer, brown, at that picture speed,
+    // large digits, range 50 m, the shallow alarm at 10.5 m and every mark
+    // shown.
+    void announcePage(int picSpeed)
+    {
+        writeSetting(::page(), "DepthValue", 0, true);
+        writeSetting(::page(), "EchoColour", 0, true);
+        writeSetting(::page(), "PicSpeed", picSpeed, true);
+        for (Probe *widget : { upper, lower })
+            widget->changeFontSize(QStringLiteral("Large"));
+        transducer(1)->setRange(3);
+        writeSetting(setup()->AlertSetup(), "AlarmShallow", 10.5);
+        ::page()->setShowMarks(3);
+        ::page()->setMarkTypeToShow(3);
+    }
+
+    QWidget page;
+    Probe *upper;
+    Probe *lower;
+};
+
 } // namespace
 
 class TstSingleEsTransducerRuntimeWidget : public QObject
@@ -256,6 +305,7 @@ private slots:
     void strangeTextsChangeNothingElse();
     void destructionTakesRendererAndMarks();
     void runtimePageScreenshot();
+    void screenFollowsMovingPicture();
 
 private:
     std::unique_ptr<Probe> shownWidget(const QString &name = QStringLiteral("A"), int channel = 0);
@@ -868,17 +918,12 @@ void TstSingleEsTransducerRuntimeWidget::destructionTakesRendererAndMarks()
 
 void TstSingleEsTransducerRuntimeWidget::runtimePageScreenshot()
 {
-    QWidget runtimePage;
-    runtimePage.resize(800, 440);
-    runtimePage.setStyleSheet(vgrtest::themeColorStyleSheet());
-    auto *upper = new Probe(QStringLiteral("A"), 0, &runtimePage);
-    auto *lower = new Probe(QStringLiteral("A"), 1, &runtimePage);
-    upper->setGeometry(0, 0, 800, 220);
-    lower->setGeometry(0, 220, 800, 220);
-    for (Probe *widget : { upper, lower }) {
-        widget->selectChannel(widget->channel());
+    RuntimePage shown;
+    QWidget &runtimePage = shown.page;
+    Probe *upper = shown.upper;
+    Probe *lower = shown.lower;
+    for (Probe *widget : { upper, lower })
         widget->setBorderWidth(4);
-    }
     lower->setFrameShape(QFrame::Box);
     runtimePage.show();
     QVERIFY(QTest::qWaitForWindowExposed(&runtimePage));
@@ -886,23 +931,11 @@ void TstSingleEsTransducerRuntimeWidget::runtimePageScreenshot()
     QVERIFY(lower->timeMarksShown);
     QCOMPARE(lower->lineWidth(), 4);
 
-    for (int n : { 1, 2 }) {
-        writeSetting(transducer(n), "Draft", 0.0);
-        writeSetting(transducer(n), "Offset", 0.0);
-        writeSetting(transducer(n), "Position", n == 1 ? 0 : 1);
-        writeSetting(transducer(n), "SensorFrequency", n == 1 ? 0 : 1);
+    RuntimePage::announceTransducers();
+    for (int n : { 1, 2 })
         transducer(n)->setApprovedPrimary(n == 1 ? 0 : 1);
-    }
-    writeSetting(page(), "DepthValue", 0, true);
-    writeSetting(page(), "EchoColour", 0, true);
-    writeSetting(page(), "PicSpeed", 0, true);
     writeSetting(page(), "DigitalFontSize", 1, true);
-    for (Probe *widget : { upper, lower })
-        widget->changeFontSize(QStringLiteral("Large"));
-    transducer(1)->setRange(3);
-    writeSetting(setup()->AlertSetup(), "AlarmShallow", 10.5);
-    page()->setShowMarks(3);
-    page()->setMarkTypeToShow(3);
+    shown.announcePage(0);
 
     // Live marks come in at the right edge and move left with the lines.
     MarkClass *marks = ESDataClass::instance()->getMarkObject();
@@ -935,6 +968,75 @@ void TstSingleEsTransducerRuntimeWidget::runtimePageScreenshot()
     QVERIFY(lowerLine);
     QVERIFY(
         !vgrtest::saveScreenshot(&runtimePage, QStringLiteral("runtime_echogram_page")).isEmpty());
+}
+
+// While lines come faster than screen frames, what the screen shows once
+// they stop is what a full repaint draws: the latest picture, with labels,
+// scales, alarm line and marks, and nothing of the page under it.
+void TstSingleEsTransducerRuntimeWidget::screenFollowsMovingPicture()
+{
+    RuntimePage setUp;
+    QWidget &runtimePage = setUp.page;
+    Probe *upper = setUp.upper;
+    Probe *lower = setUp.lower;
+    runtimePage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&runtimePage));
+    RuntimePage::announceTransducers();
+    setUp.announcePage(1);
+    sendDepth(1, 22.4, true);
+    sendDepth(2, 13.6, true);
+    feedLines(0, 300, 24.0);
+    feedLines(1, 300, 14.0, 90);
+    QTRY_VERIFY_WITH_TIMEOUT(upper->pictures > 0 && lower->pictures > 0, 20000);
+    upper->settle();
+    lower->settle();
+
+    // Lines as they come from the junction box, a few to a screen frame.
+    MarkClass *marks = ESDataClass::instance()->getMarkObject();
+    for (int i = 0; i < 120; ++i) {
+        feedLines(0, 1 + i % 3, 24.0, 300 + i * 3);
+        feedLines(1, 1 + i % 2, 14.0, 390 + i * 2);
+        if (i == 40)
+            emit marks->markReceived(
+                0, QStringLiteral("Manual mark"), QDateTime::currentDateTime(), "20.1");
+        QTest::qWait(7 + i % 11);
+    }
+    upper->settle();
+    lower->settle();
+    QTest::qWait(100);
+
+    QScreen *screen = runtimePage.screen();
+    QVERIFY(screen);
+    const QImage shown
+        = screen->grabWindow(runtimePage.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = runtimePage.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    vgrtest::saveScreenshot(shown, QStringLiteral("runtime_echogram_moving_on_screen"));
+    // The time scale moves on the clock: between the two drawings its ticks
+    // may have moved on by a pixel.
+    const QRect ticks(lower->x(), lower->geometry().bottom() - 24, lower->width(), 25);
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (ticks.contains(x, y))
+                continue;
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = drawn.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2
+                || qAbs(qBlue(a) - qBlue(b)) > 2) {
+                if (differing++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+    }
+    if (differing > 0)
+        vgrtest::saveScreenshot(drawn, QStringLiteral("runtime_echogram_moving_redrawn"));
+    QVERIFY2(differing == 0,
+        qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
+                       .arg(differing)
+                       .arg(first.x())
+                       .arg(first.y())));
 }
 
 VGR_TEST_MAIN(TstSingleEsTransducerRuntimeWidget)
