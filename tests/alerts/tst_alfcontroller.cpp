@@ -16,6 +16,7 @@
 #include "vgrtestmain.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 
 // Instance numbers are counted over the whole program: the engine of these
 // tests is the first, so its alerts hold the instances 1 to 11 in definition

@@ -8,6 +8,8 @@
 #include "alertengine.h"
 #include "vgrtestmain.h"
 
+#include <QTimer>
+
 // The engine of these tests is the program's first: AlertDeep holds instance
 // 2 and the four power alerts the instances 6 to 9.
 namespace {

@@ -3,6 +3,7 @@
 #include "vgrtestmain.h"
 
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 // Records the alert's announcements as "identifier state" in order.

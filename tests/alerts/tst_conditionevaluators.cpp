@@ -8,6 +8,8 @@
 
 #include "vgrtestmain.h"
 
+#include <QTimer>
+
 #include <cmath>
 #include <limits>
 
