@@ -278,9 +278,7 @@ QString UdpParserClass::getTagBlock(const QStringList &pieces)
     if (pieces.size() <= 2)
         return QString();
     const QString &tag = pieces.at(pieces.size() - 2);
-    if (find(tag, "s:") >= 0 && find(tag, "n:") >= 0)
-        return tag;
-    return QString();
+    return namesSourceAndLine(tag) ? tag : QString();
 }
 
 QString UdpParserClass::getTagBlockOfText(const QString &text)
@@ -293,9 +291,13 @@ QString UdpParserClass::getTagBlockOfText(const QString &text)
     if (before < 0)
         return QString();
     const QString tag = text.mid(before + 1, last - before - 1);
-    if (find(tag, "s:") >= 0 && find(tag, "n:") >= 0)
-        return tag;
-    return QString();
+    return namesSourceAndLine(tag) ? tag : QString();
+}
+
+// Only a tag text with a source and a line number is a datagram's tag block.
+bool UdpParserClass::namesSourceAndLine(const QString &tag)
+{
+    return find(tag, "s:") >= 0 && find(tag, "n:") >= 0;
 }
 
 int UdpParserClass::checkDatagramSourceTag(const QByteArray &datagram)

@@ -109,6 +109,7 @@ private:
         const char *noEnd, int &start, int &end);
     static int checkCluster(const QString &tag, const char *code, const char *wrongFormat);
     static QString getCluster(const QByteArray &datagram, const char *code);
+    static bool namesSourceAndLine(const QString &tag);
 };
 
 #endif // UDPPARSERCLASS_H
