@@ -27,6 +27,7 @@
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
@@ -1013,8 +1014,12 @@ void TstSingleEsTransducerRuntimeWidget::screenFollowsMovingPicture()
     QCOMPARE(shown.size(), drawn.size());
     vgrtest::saveScreenshot(shown, QStringLiteral("runtime_echogram_moving_on_screen"));
     // The time scale moves on the clock: between the two drawings its ticks
-    // may have moved on by a pixel.
-    const QRect ticks(lower->x(), lower->geometry().bottom() - 24, lower->width(), 25);
+    // and its hour labels above them may have moved on by a pixel.
+    QRect ticks(lower->x(), lower->geometry().bottom() - 24, lower->width(), 25);
+    for (const QLabel *label : lower->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->text().contains(QLatin1Char(':')))
+            ticks.setTop(qMin(ticks.top(), lower->mapTo(&runtimePage, label->pos()).y()));
+    }
     int differing = 0;
     QPoint first;
     for (int y = 0; y < shown.height(); ++y) {
