@@ -11,7 +11,8 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
 sanitizers="-fsanitize=address,undefined"
 cmake -S "$top" -B "$top/build-sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DVGR_TEST_TIMEOUT=1200
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
+    -DVGR_TEST_TIMEOUT=1200
 cmake --build "$top/build-sanitized" --parallel "$(nproc)"
 if ! "$top/tests/support/netns-run.sh" true; then
     echo "run-sanitized-tests: cannot create a private network namespace with loopback" \
