@@ -20,10 +20,10 @@
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QRegularExpression>
 #include <QUdpSocket>
 
 #include <memory>
-#include <QRegularExpression>
 
 using namespace datagramfixture;
 
