@@ -44,26 +44,46 @@ NmeaBufferClass::GroupList::iterator NmeaBufferClass::releaseGroup(GroupList::it
     return groups.erase(held);
 }
 
-template <typename Accept> QList<UdpNmeaGroup *> NmeaBufferClass::groupsWhere(Accept accept)
+template <typename Accept, typename Found>
+void NmeaBufferClass::forGroupsWhere(Accept accept, Found found)
 {
-    QList<UdpNmeaGroup *> found;
+    int place = 0;
     for (HeldGroup &held : groups) {
         if (accept(held.group))
-            found.append(&held.group);
+            found(place, held.group);
+        ++place;
     }
+}
+
+template <typename Found>
+void NmeaBufferClass::forGroupsHoldingDatagram(const QString &groupKey, Found found)
+{
+    const GroupKey key = GroupKey::fromText(groupKey);
+    forGroupsWhere(
+        [&](const UdpNmeaGroup &group) { return group.containsDatagram(key); }, found);
+}
+
+QList<int> NmeaBufferClass::findGroupIndexesHoldingDatagram(const QString &groupKey)
+{
+    QList<int> found;
+    forGroupsHoldingDatagram(groupKey, [&](int place, UdpNmeaGroup &) { found.append(place); });
     return found;
 }
 
 QList<UdpNmeaGroup *> NmeaBufferClass::findGroupsHoldingDatagram(const QString &groupKey)
 {
-    const GroupKey key = GroupKey::fromText(groupKey);
-    return groupsWhere([&](const UdpNmeaGroup &group) { return group.containsDatagram(key); });
+    QList<UdpNmeaGroup *> found;
+    forGroupsHoldingDatagram(groupKey, [&](int, UdpNmeaGroup &group) { found.append(&group); });
+    return found;
 }
 
 QList<UdpNmeaGroup *> NmeaBufferClass::findGroupsMatchingGroupKey(const QString &groupKey)
 {
     const GroupKey key = GroupKey::fromText(groupKey);
-    return groupsWhere([&](const UdpNmeaGroup &group) { return group.matchesGroupKey(key); });
+    QList<UdpNmeaGroup *> found;
+    forGroupsWhere([&](const UdpNmeaGroup &group) { return group.matchesGroupKey(key); },
+        [&](int, UdpNmeaGroup &group) { found.append(&group); });
+    return found;
 }
 
 void NmeaBufferClass::removeGroupsWithGroupId(const QString &groupId)

@@ -24,7 +24,9 @@ public:
     int getGroupCount() const { return int(groups.size()); }
     const UdpNmeaGroup &groupAt(int index) const;
     int tickInterval() const;
-    // The held groups, of any source, that hold a datagram with that key.
+    // The held groups, of any source, that hold a datagram with that key: their
+    // places in the order of arrival, or the groups themselves.
+    QList<int> findGroupIndexesHoldingDatagram(const QString &groupKey);
     QList<UdpNmeaGroup *> findGroupsHoldingDatagram(const QString &groupKey);
     // The held groups, of any source, of the key's sentence count and group
     // identifier.
@@ -56,7 +58,11 @@ protected:
     QTimer *const tickTimer;
 
 private:
-    template <typename Accept> QList<UdpNmeaGroup *> groupsWhere(Accept accept);
+    // Calls found with the place and the group of every held group for which
+    // accept holds, in the order of arrival.
+    template <typename Accept, typename Found> void forGroupsWhere(Accept accept, Found found);
+    // The held groups that hold a datagram with that key, handed to found.
+    template <typename Found> void forGroupsHoldingDatagram(const QString &groupKey, Found found);
     static quint64 identity(quint64 source, quint32 groupPart);
 
     QMultiHash<quint64, GroupList::iterator> index;

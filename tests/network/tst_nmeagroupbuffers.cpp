@@ -346,6 +346,9 @@ void TstNmeaGroupBuffers::receivedLookupsBySourceAndKey()
     buffer.addDatagram(record("g:1-2-5,s:CD0002,n:10", "C1"));
     buffer.addDatagram(record("g:1-2-6,s:AB0001,n:11", "A2"));
     QCOMPARE(buffer.findGroupsHoldingDatagram("1-2-5-10").size(), 2);
+    QCOMPARE(buffer.findGroupIndexesHoldingDatagram("1-2-5-10"), QList<int>({ 0, 1 }));
+    QCOMPARE(buffer.findGroupIndexesHoldingDatagram("1-2-6-11"), QList<int>({ 2 }));
+    QVERIFY(buffer.findGroupIndexesHoldingDatagram("1-2-6-10").isEmpty());
     QCOMPARE(buffer.findGroupsMatchingGroupKey("2-2-5-99").size(), 2);
     QCOMPARE(buffer.findGroupsMatchingGroupKey("1-2-6-1").size(), 1);
     QVERIFY(buffer.hasDatagram("1-2-5-10", "CD0002"));
@@ -360,6 +363,7 @@ void TstNmeaGroupBuffers::receivedLookupsBySourceAndKey()
     QCOMPARE(buffer.getGroupCount(), 2);
     QVERIFY(!buffer.hasDatagram("1-2-5-10", "CD0002"));
     QVERIFY(buffer.hasDatagram("1-2-5-10", "AB0001"));
+    QCOMPARE(buffer.findGroupIndexesHoldingDatagram("1-2-6-11"), QList<int>({ 1 }));
     // The rest of the removed group now starts a group of its own.
     QSignalSpy parse(&buffer, &NmeaInputBuffer::parse);
     buffer.addDatagram(record("g:2-2-5,s:CD0002,n:12", "C2"));
