@@ -142,7 +142,7 @@ ESSetupSetupScreen::ESSetupSetupScreen(QWidget *parent)
 
     // These stay disabled for the whole run.
     disableButton(ui->es_st_Acoustics_OptionsSetup_btn);
-    ui->holder_widget->setEmbedded(true);
+    ui->holder_widget->setSetupMode(true);
     disableButton(ui->es_st_TransceiverSerialNumber_OptionsSetup_btn_s);
     disableButton(ui->es_st_TranscieverFirmwareVersion_OptionsSetup_btn_s);
     disableButton(ui->es_st_TranscieverHardwareVersion_OptionsSetup_btn_s);

@@ -64,7 +64,7 @@ TransducerSelectWidget::TransducerSelectWidget(QWidget *parent)
         &PropertyInfo::valueChanged, this,
         [this](const QString &value) { onPositionChanged(value, QStringLiteral("2")); });
 
-    ui->transducerButtons->setExclusive(!embedded);
+    ui->transducerButtons->setExclusive(!setupMode);
 }
 
 TransducerSelectWidget::~TransducerSelectWidget()
@@ -72,14 +72,14 @@ TransducerSelectWidget::~TransducerSelectWidget()
     delete ui;
 }
 
-void TransducerSelectWidget::setEmbedded(bool isEmbedded)
+void TransducerSelectWidget::setSetupMode(bool on)
 {
-    embedded = isEmbedded;
+    setupMode = on;
 }
 
-bool TransducerSelectWidget::isEmbedded() const
+bool TransducerSelectWidget::isSetupMode() const
 {
-    return embedded;
+    return setupMode;
 }
 
 QPixmap TransducerSelectWidget::vesselPicture(const QString &vesselImage, const QString &suffix)
@@ -101,7 +101,7 @@ void TransducerSelectWidget::restyle()
 
 void TransducerSelectWidget::transducerButtonClicked(QAbstractButton *button)
 {
-    if (embedded)
+    if (setupMode)
         setupClick(button);
     else
         selectionClick(button);
@@ -168,7 +168,7 @@ void TransducerSelectWidget::selectionClick(QAbstractButton *button)
 
 void TransducerSelectWidget::resetSelectedButton()
 {
-    if (!embedded && !isVisible())
+    if (!setupMode && !isVisible())
         return;
     if (selectedButton)
         selectedButton->setChecked(false);
@@ -186,20 +186,20 @@ void TransducerSelectWidget::on_close_btn_clicked()
 
 void TransducerSelectWidget::showEvent(QShowEvent *event)
 {
-    if (embedded)
+    if (setupMode)
         ui->close_btn->hide();
     QWidget::showEvent(event);
 }
 
 void TransducerSelectWidget::onPositionChanged(const QString &position, const QString &number)
 {
-    if (embedded) {
+    if (setupMode) {
         positionChangedWhenEmbedded(position, number);
         return;
     }
-    embedded = true;
+    setupMode = true;
     positionChangedWhenEmbedded(position, number);
-    embedded = false;
+    setupMode = false;
 }
 
 QAbstractButton *TransducerSelectWidget::freeButtonAt(const QString &position) const

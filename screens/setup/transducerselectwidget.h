@@ -25,8 +25,12 @@ public:
     explicit TransducerSelectWidget(QWidget *parent = nullptr);
     ~TransducerSelectWidget() override;
 
-    void setEmbedded(bool embedded);
-    bool isEmbedded() const;
+    // Setup mode is the embedded mode of the transducer setup page; the two
+    // names set and read the one flag.
+    void setSetupMode(bool on);
+    bool isSetupMode() const;
+    void setEmbedded(bool embedded) { setSetupMode(embedded); }
+    bool isEmbedded() const { return isSetupMode(); }
 
     // The vessel picture of the program's own folder: "images/vessel_",
     // the vessel image text and the suffix ("_plan.png"); an empty pixmap
@@ -63,7 +67,7 @@ private:
     void restyle();
 
     Ui_TransducerSelectWidget *ui;
-    bool embedded = true;
+    bool setupMode = true;
     QAbstractButton *selectedButton = nullptr;
     QTimer *deselectTimer = nullptr;
 };

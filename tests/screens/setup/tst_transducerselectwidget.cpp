@@ -198,6 +198,7 @@ void TstTransducerSelectWidget::eightButtonsInUse()
 {
     QCOMPARE(positions->buttons().size(), 8);
     QVERIFY(!positions->exclusive());
+    QVERIFY(picker->isSetupMode());
     QVERIFY(picker->isEmbedded());
     for (const char *name : { "Fwd_3_btn", "Aft_3_btn", "Port_3_btn", "Strb_3_btn" })
         QVERIFY2(picker->findChild<QPushButton *>(name)->isHidden(), name);
@@ -211,8 +212,13 @@ void TstTransducerSelectWidget::eightButtonsInUse()
 void TstTransducerSelectWidget::pickerNotEmbeddedReportsItsSelection()
 {
     TransducerSelectWidget single;
-    single.setEmbedded(false);
+    // Setup mode and the embedded mode are one flag under two names.
+    single.setSetupMode(false);
     QVERIFY(!single.isEmbedded());
+    single.setEmbedded(true);
+    QVERIFY(single.isSetupMode());
+    single.setEmbedded(false);
+    QVERIFY(!single.isSetupMode());
     single.show();
     QVERIFY(QTest::qWaitForWindowExposed(&single));
     QVERIFY(single.findChild<QPushButton *>(QStringLiteral("close_btn"))->isVisible());
