@@ -386,8 +386,11 @@ void AlarmWidget::showEvent(QShowEvent *event)
 
 void AlarmWidget::resizeEvent(QResizeEvent *event)
 {
-    if (!resizingItself && !inResizeEvent) {
-        // A size from outside: the panel keeps its own.
+    // A size from outside: a shown panel keeps its own. A hidden one takes
+    // it, since its resize event may come much later than the size, when
+    // the scale factors of the program are those of another window size;
+    // its show event sets its own size again anyway.
+    if (!resizingItself && !inResizeEvent && isVisible()) {
         inResizeEvent = true;
         updateScaledSizes();
         setFixedSize(collapsed ? collapsedSize : expandedSize);

@@ -11,6 +11,8 @@
 #include "screens/diagnostics/history/eshistorywidget.h"
 #include "screens/runtimescreens.h"
 #include "screens/setupscreens.h"
+#include "screens/systemmenuwidgetcontainer.h"
+#include "screens/systemsetupwidget.h"
 #include "widgets/keyboard/keyboardscreen.h"
 #include "widgets/keyboard/keyeventinfo.h"
 #include "widgets/keyboard/qvirtualkeyboard.h"
@@ -24,6 +26,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -34,6 +37,15 @@ bool insideEchogram(QWidget *widget)
     for (QWidget *parent = widget; parent; parent = parent->parentWidget()) {
         if (qobject_cast<AbstractEchogramDrawingWidget *>(parent)
             || qobject_cast<ESHistoryWidget *>(parent))
+            return true;
+    }
+    return false;
+}
+
+bool insideSystemMenu(QWidget *widget)
+{
+    for (QWidget *parent = widget; parent; parent = parent->parentWidget()) {
+        if (qobject_cast<SystemMenuWidgetContainer *>(parent))
             return true;
     }
     return false;
@@ -86,6 +98,8 @@ private slots:
     void deletedManagedWidgetIsSkipped();
     void alertPanelPlacement_data();
     void alertPanelPlacement();
+    void hiddenAlertPanelTakesTheWindowsSize_data();
+    void hiddenAlertPanelTakesTheWindowsSize();
     void themeRulesFromMarkers();
     void markerPairing_data();
     void markerPairing();
@@ -264,6 +278,39 @@ void TstBaseScreen::alertPanelPlacement()
     resizeWindow(QSize(800, 480));
 }
 
+void TstBaseScreen::hiddenAlertPanelTakesTheWindowsSize_data()
+{
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("panel");
+    QTest::newRow("1024 x 600 after 800 x 480")
+        << QSize(800, 480) << QSize(1024, 600) << QRect(307, 0, 460, 240);
+    QTest::newRow("800 x 480 after 1024 x 600")
+        << QSize(1024, 600) << QSize(800, 480) << QRect(240, 0, 360, 192);
+}
+
+// A hidden panel's resize event waits until something renders a shown
+// widget of the window (a grab, a scale label drawing its image), when the
+// program's scale factors may be those of another size: the panel keeps the
+// size the window gave it all the same.
+void TstBaseScreen::hiddenAlertPanelTakesTheWindowsSize()
+{
+    QFETCH(QSize, first);
+    QFETCH(QSize, window);
+    QFETCH(QRect, panel);
+    auto *alarm = screen->findChild<AlarmWidget *>();
+    QVERIFY(alarm->isHidden());
+    const auto restore = qScopeGuard([this] { resizeWindow(QSize(800, 480)); });
+    resizeWindow(first);
+    resizeWindow(window);
+    QVERIFY(alarm->testAttribute(Qt::WA_PendingResizeEvent));
+    QWidget *label = child("title_label_left");
+    QVERIFY(label->isVisible());
+    label->grab();
+    QVERIFY(!alarm->testAttribute(Qt::WA_PendingResizeEvent));
+    QCOMPARE(alarm->geometry(), panel);
+}
+
 void TstBaseScreen::themeRulesFromMarkers()
 {
     QString twelve;
@@ -365,6 +412,7 @@ void TstBaseScreen::colorThemeOnEveryManagedWidget()
 {
     ThemeColorSingleton::instance()->setColorTheme(Green);
     int managed = 0;
+    int lateTiles = 0;
     for (QWidget *widget : area->findChildren<QWidget *>()) {
         if (widget->accessibleDescription() == QLatin1String("ExcludeFromCL")) {
             // The echograms colour themselves and their labels; no other
@@ -376,10 +424,27 @@ void TstBaseScreen::colorThemeOnEveryManagedWidget()
                                        widget->parentWidget()->metaObject()->className())));
             continue;
         }
+        if (qobject_cast<SystemSetupWidget *>(widget) && insideSystemMenu(widget)) {
+            // The system menu builds its tiles anew at every resize and show,
+            // long after the layout collected its widgets, so the theme never
+            // reaches them; they draw with fixed colours and need none.
+            QVERIFY(!widget->property("ThemeColor").isValid());
+            const QImage plain = widget->grab().toImage();
+            widget->setProperty("ThemeColor", QStringLiteral("Bright_Yellow"));
+            widget->style()->unpolish(widget);
+            widget->style()->polish(widget);
+            const QImage themed = widget->grab().toImage();
+            widget->setProperty("ThemeColor", QVariant());
+            QVERIFY(themed == plain);
+            ++lateTiles;
+            continue;
+        }
         ++managed;
         QCOMPARE(widget->property("ThemeColor").toString(), QStringLiteral("Green"));
     }
-    QCOMPARE(area->managedWidgetCount(), managed + 1); // the deleted probe
+    qInfo("%d tiles of the system menu built after the collection", lateTiles);
+    // The layout keeps the place of a widget deleted since (the probe).
+    QCOMPARE(area->managedWidgetCount(), managed + (doomed ? 0 : 1));
 }
 
 void TstBaseScreen::themeOnPixels_data()
