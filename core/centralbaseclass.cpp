@@ -130,6 +130,7 @@ void CentralBaseClass::stopWatchdog()
 {
     if (!watchdogThread)
         return;
+    WatchdogSingletonWrapper::instance()->forgetWatchdog();
     watchdog->deleteLater();
     watchdogThread->quit();
     if (!watchdogThread->wait(watchdogStopWaitMsecs)) {

@@ -25,20 +25,42 @@ WatchdogSingletonWrapper *WatchdogSingletonWrapper::instance()
 
 void WatchdogSingletonWrapper::setWatchdog(Watchdog *newWatchdog)
 {
-    if (watchdog.loadAcquire())
+    if (watchdog.loadAcquire() || ended.loadAcquire())
         exitOnMisuse(
             "WatchdogSingletonWrapper::setWatchdog() called multiple times! Exiting app...");
     watchdog.storeRelease(newWatchdog);
 }
 
+void WatchdogSingletonWrapper::forgetWatchdog()
+{
+    // In this order, whoever finds no watchdog after this finds it ended too.
+    ended.storeRelease(1);
+    watchdog.storeRelease(nullptr);
+}
+
+Watchdog *WatchdogSingletonWrapper::watchdogFor(const char *operation) const
+{
+    Watchdog *target = watchdog.loadAcquire();
+    if (target)
+        return target;
+    if (ended.loadAcquire()) {
+        qDebug().noquote() << QStringLiteral(
+            "WatchdogSingletonWrapper::%1() called after the watchdog has ended; ignored")
+                                  .arg(QLatin1String(operation));
+        return nullptr;
+    }
+    exitOnMisuse(qPrintable(
+        QStringLiteral(
+            "WatchdogSingletonWrapper::%1() called before watchdog is initialized! Exiting app...")
+            .arg(QLatin1String(operation))));
+}
+
 void WatchdogSingletonWrapper::registerThread(
     QThread *thread, uint kickIntervalMsecs, uint timeoutMsecs, const QString &threadName)
 {
-    Watchdog *target = watchdog.loadAcquire();
-    if (!target) {
-        exitOnMisuse("WatchdogSingletonWrapper::registerThread() called before watchdog is "
-                     "initialized! Exiting app...");
-    }
+    Watchdog *target = watchdogFor("registerThread");
+    if (!target)
+        return;
     QMetaObject::invokeMethod(target, "registerThread", Qt::QueuedConnection,
         Q_ARG(QThread *, thread), Q_ARG(uint, kickIntervalMsecs), Q_ARG(uint, timeoutMsecs),
         Q_ARG(QString, threadName));
@@ -46,11 +68,9 @@ void WatchdogSingletonWrapper::registerThread(
 
 void WatchdogSingletonWrapper::unregisterThread(QThread *thread)
 {
-    Watchdog *target = watchdog.loadAcquire();
-    if (!target) {
-        exitOnMisuse("WatchdogSingletonWrapper::unregisterThread() called before watchdog is "
-                     "initialized! Exiting app...");
-    }
+    Watchdog *target = watchdogFor("unregisterThread");
+    if (!target)
+        return;
     // Waits until the watchdog has let the thread go: its owner may free the
     // thread object as soon as the thread has finished, and a check running
     // in the watchdog's thread must never find it in the books by then. The

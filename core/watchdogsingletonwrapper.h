@@ -1,6 +1,7 @@
 #ifndef WATCHDOGSINGLETONWRAPPER_H
 #define WATCHDOGSINGLETONWRAPPER_H
 
+#include <QAtomicInteger>
 #include <QAtomicPointer>
 #include <QString>
 
@@ -14,7 +15,8 @@ class Watchdog;
 // before anyone waiting for it may free it; the watchdog's thread must be
 // running then. The start-up sets the watchdog once, before any other thread
 // exists; using the wrapper before that, or setting it twice, ends the
-// process with exit code 1.
+// process with exit code 1. The shut-down forgets the watchdog before it
+// deletes it: a registration or unregistration after that does nothing.
 class WatchdogSingletonWrapper
 {
 public:
@@ -25,14 +27,20 @@ public:
     static WatchdogSingletonWrapper *instance();
 
     void setWatchdog(Watchdog *watchdog);
+    // The watchdog is about to be deleted; later calls are ignored.
+    void forgetWatchdog();
     void registerThread(
         QThread *thread, uint kickIntervalMsecs, uint timeoutMsecs, const QString &threadName);
     void unregisterThread(QThread *thread);
 
 private:
+    // The watchdog the operation of that name is to call; null, said in the
+    // debug output, once the watchdog is forgotten.
+    Watchdog *watchdogFor(const char *operation) const;
     [[noreturn]] static void exitOnMisuse(const char *text);
 
     QAtomicPointer<Watchdog> watchdog;
+    QAtomicInt ended;
 };
 
 #endif // WATCHDOGSINGLETONWRAPPER_H

@@ -2,13 +2,17 @@
 
 #include "core/beepgenerator.h"
 #include "core/watchdog.h"
+#include "core/watchdogsingletonwrapper.h"
 #include "datamodel/cu_r207_setup.h"
 #include "datamodel/esdataclass.h"
 #include "datamodel/eslocalsetup.h"
+#include "logcapture.h"
 #include "recordinggpiocontainer.h"
 #include "vgrtestmain.h"
 
 #include <QMutex>
+#include <QPointer>
+#include <QThread>
 
 namespace {
 
@@ -112,6 +116,7 @@ private slots:
     void touchClick();
     void warningSpacing();
     void shutDownWaitsForThreads();
+    void watchdogCallsAfterShutDownAreIgnored();
 
 private:
     RecordingSystem *system = nullptr;
@@ -376,6 +381,27 @@ void TstCentralBaseClass::shutDownWaitsForThreads()
     QVERIFY(!watchdogThread->parent());
     QTRY_VERIFY_WITH_TIMEOUT(watchdogThread->isFinished(), 10000);
     delete watchdogThread;
+}
+
+// A thread that registers or ends after the shut-down must not reach the
+// deleted watchdog (the address sanitizer sees any such access).
+void TstCentralBaseClass::watchdogCallsAfterShutDownAreIgnored()
+{
+    if (system) {
+        QPointer<QThread> watchdogThread = system->watchdogThread;
+        delete system;
+        system = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(watchdogThread.isNull(), 10000);
+    }
+    vgrtest::LogCapture log;
+    WatchdogSingletonWrapper *wrapper = WatchdogSingletonWrapper::instance();
+    wrapper->unregisterThread(QThread::currentThread());
+    wrapper->registerThread(QThread::currentThread(), 100, 500, QStringLiteral("Late thread"));
+    QCOMPARE(log.lines(),
+        QStringList({ "WatchdogSingletonWrapper::unregisterThread() called after the watchdog "
+                      "has ended; ignored",
+            "WatchdogSingletonWrapper::registerThread() called after the watchdog has ended; "
+            "ignored" }));
 }
 
 VGR_TEST_MAIN(TstCentralBaseClass)
