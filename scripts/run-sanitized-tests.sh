@@ -3,7 +3,9 @@
 # build-sanitized/, then runs every test as scripts/run-tests.sh does, each in
 # a private network namespace of its own. Any sanitizer report fails the test
 # that caused it. Leaks inside Qt's own libraries and plugins are listed, each
-# with its reason, in tests/support/leak-suppressions.txt.
+# with its reason, in tests/support/leak-suppressions.txt. Every source is
+# compiled alone and without precompiled headers there, so that one that
+# compiles only thanks to a neighbour in its unit fails.
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-dependencies.sh"
@@ -12,7 +14,7 @@ sanitizers="-fsanitize=address,undefined"
 cmake -S "$top" -B "$top/build-sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
-    -DVGR_TEST_TIMEOUT=1200
+    -DVGR_TEST_TIMEOUT=1200 -DVGR_SEPARATE_COMPILES=ON
 cmake --build "$top/build-sanitized" --parallel "$(nproc)"
 if ! "$top/tests/support/netns-run.sh" true; then
     echo "run-sanitized-tests: cannot create a private network namespace with loopback" \

@@ -3,6 +3,10 @@
 
 #include "vgrtestmain.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
 class TstSoftwareVersionInfo : public QObject
 {
     Q_OBJECT
@@ -15,6 +19,7 @@ private slots:
     void reparseReplacesAll();
     void buildStamps_data();
     void buildStamps();
+    void buildStampIsTheCompilesOwn();
     void serialNumberRecord();
 };
 
@@ -128,6 +133,23 @@ void TstSoftwareVersionInfo::buildStamps()
     QCOMPARE(buildDateStamp().size(), 6);
     QCOMPARE(buildDateTimeStamp().size(), 12);
     QVERIFY(buildDateTimeStamp().startsWith(buildDateStamp()));
+}
+
+// The compiler cache must not hand back the object of an earlier build: the
+// stamp is the time at which the compile that wrote the object file began.
+void TstSoftwareVersionInfo::buildStampIsTheCompilesOwn()
+{
+    const QString object = QCoreApplication::applicationDirPath()
+        + "/../../CMakeFiles/vgrcore_objects.dir/core/softwareversioninfo.cpp.o";
+    const QFileInfo info(object);
+    QVERIFY2(info.exists(), qPrintable(object));
+    const QDateTime stamp
+        = QDateTime::fromString(buildDateTimeStamp(), QStringLiteral("yyMMddHHmmss")).addYears(100);
+    QVERIFY(stamp.isValid());
+    const qint64 compileSeconds = stamp.secsTo(info.lastModified());
+    QVERIFY2(compileSeconds >= 0 && compileSeconds <= 60,
+        qPrintable(QStringLiteral("stamp %1, object written %2")
+                       .arg(stamp.toString(Qt::ISODate), info.lastModified().toString(Qt::ISODate))));
 }
 
 void TstSoftwareVersionInfo::serialNumberRecord()
