@@ -45,7 +45,7 @@ public:
     void afterSettingsConnected() override
     {
         report("started " + currentNetworkInterfaceName() + " | " + baseScreen->windowTitle());
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     }
 
 private:

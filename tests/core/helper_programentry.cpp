@@ -29,7 +29,7 @@ protected:
     {
         if (mode == "start")
             throw "Helper start-up failed";
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     }
 
 private:

@@ -25,7 +25,7 @@ public:
                                shown(baseScreen->findChild<QWidget *>("simulation_control_widget")
                                          ->isVisible()))
                            .toUtf8());
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     }
 };
 

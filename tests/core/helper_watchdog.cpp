@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     // Let the kicks run a while before the event loop stops turning.
     QTimer::singleShot(1500, [block] {
         QThread::msleep(block);
-        QTimer::singleShot(1500, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(1500, QCoreApplication::instance(), &QCoreApplication::quit);
     });
     const int code = application.exec();
     watchdogThread.quit();
