@@ -1013,18 +1013,21 @@ void TstSingleEsTransducerRuntimeWidget::screenFollowsMovingPicture()
     const QImage drawn = runtimePage.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), drawn.size());
     vgrtest::saveScreenshot(shown, QStringLiteral("runtime_echogram_moving_on_screen"));
-    // The time scale moves on the clock: between the two drawings its ticks
-    // and its hour labels above them may have moved on by a pixel.
-    QRect ticks(lower->x(), lower->geometry().bottom() - 24, lower->width(), 25);
+    // The time scale moves on the clock: between the two drawings its tick
+    // band and its hour labels may have moved on by a pixel. Only those are
+    // left out; the picture around and between the labels is compared.
+    QRegion moving(QRect(lower->x(), lower->geometry().bottom() - 24, lower->width(), 25));
+    // (There are hour labels only while an hour mark is in sight.)
     for (const QLabel *label : lower->findChildren<QLabel *>()) {
         if (label->isVisible() && label->text().contains(QLatin1Char(':')))
-            ticks.setTop(qMin(ticks.top(), lower->mapTo(&runtimePage, label->pos()).y()));
+            moving += QRect(label->mapTo(&runtimePage, QPoint(0, 0)), label->size())
+                          .adjusted(-1, 0, 1, 0);
     }
     int differing = 0;
     QPoint first;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            if (ticks.contains(x, y))
+            if (moving.contains(QPoint(x, y)))
                 continue;
             const QRgb a = shown.pixel(x, y);
             const QRgb b = drawn.pixel(x, y);
