@@ -16,8 +16,11 @@
 #include <vector>
 
 // Costs of the echogram renderer: one line append at the size of a full
-// runtime page, split into its parts; one full redraw of a varied store; and
-// how long the intake waits to write a line while redraws run.
+// runtime page, split into its parts, as the unit pays for it (the renderer
+// draws the line and hands out the changed columns, the widget moves its
+// shown picture by them; the widget's paint is timed apart in
+// bench_singlees_transducerruntimewidget); one full redraw of a varied
+// store; and how long the intake waits to write a line while redraws run.
 class BenchEchogramRenderer : public QObject
 {
     Q_OBJECT
@@ -64,12 +67,22 @@ void fillVaried(EchosounderDataBuffer &store, int firstRange = 100)
     }
 }
 
-// The renderer's slots called in the benchmark's own thread.
+// The renderer's slots called in the benchmark's own thread. It keeps the
+// shown picture as the runtime widget does: a full picture replaces it, the
+// columns of a line append move it.
 class DirectRenderer : public EchogramRenderer
 {
 public:
     explicit DirectRenderer(MarksWidget *marks, QSize widgetSize) : EchogramRenderer(marks)
     {
+        connect(this, &EchogramRenderer::renderedImage, [this](const QImage &image) {
+            shown = image;
+        });
+        connect(this, &EchogramRenderer::renderedColumns,
+            [this](const QImage &columns, int shift, int pictureWidth) {
+                if (applyColumns(shown, columns, shift, pictureWidth))
+                    ++appliedLines;
+            });
         setCanvasWidth(600);
         setCanvasHeight(500);
         setDepthRangeInDefaultUnit(150.0f);
@@ -90,6 +103,9 @@ public:
     }
 
     void appendLine(EchosounderDataBuffer *store) { addVerticalLineToImage(store); }
+
+    QImage shown;
+    int appliedLines = 0;
 };
 
 // A live mark overlay holding 60 marks spread over the ten minutes shown.
@@ -153,6 +169,8 @@ void BenchEchogramRenderer::lineAppend()
     {
         renderer.appendLine(&store);
     }
+    // Without a size there is no picture to move.
+    QCOMPARE(renderer.appliedLines > 0, widgetSize.isValid());
 }
 
 void BenchEchogramRenderer::scaleToPage_data()

@@ -9,9 +9,11 @@
 #include <ctime>
 
 // The main thread's pause for one image of a printable echogram: the 600
-// lines of the image counted, then drawn from the store under its lock into
-// the recordings and handed to the composer with the blocking call. The
-// composer writes its PDFs meanwhile in its low-priority threads.
+// lines of the image counted, then copied from the store under its lock,
+// their echo runs placed, the bottom trace, validity bar, alarm line and
+// marks recorded, and all handed to the composer with the blocking call.
+// The composer, in its low-priority threads, draws the echo runs into the
+// page and writes the PDFs; none of that is timed here.
 class BenchPrintableEchogramWidget : public QObject
 {
     Q_OBJECT

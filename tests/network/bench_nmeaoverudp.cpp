@@ -11,9 +11,10 @@ using namespace datagramfixture;
 // Cost per datagram of the sentence transport: packing a 3-sentence settings
 // group (one datagram), reassembling a 3-sentence group that arrives as
 // three datagrams (divide the figure by three), and steady traffic of
-// single-sentence datagrams without "g:" from 20 sources while the
-// reassembly window holds many datagrams (100 datagrams per iteration:
-// divide the figure by 100).
+// single-sentence datagrams without "g:" from 20 sources, after many plain
+// datagrams were delivered (the window keeps none of them) or while the
+// reassembly window holds many incomplete groups; each row names the groups
+// held (100 datagrams per iteration: divide the figure by 100).
 class BenchNmeaOverUdp : public QObject
 {
     Q_OBJECT
@@ -109,13 +110,15 @@ void BenchNmeaOverUdp::reassembleGroupOfThree()
 
 void BenchNmeaOverUdp::steadyPlainTraffic_data()
 {
-    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("filled");
     QTest::addColumn<bool>("incomplete");
-    QTest::newRow("1000 delivered held") << 1000 << false;
-    QTest::newRow("20000 delivered held") << 20000 << false;
-    QTest::newRow("100000 delivered held") << 100000 << false;
+    QTest::addColumn<int>("heldGroups");
+    // A delivered plain datagram is not kept: the window stays empty.
+    QTest::newRow("0 groups held, after 1000 plain delivered") << 1000 << false << 0;
+    QTest::newRow("0 groups held, after 20000 plain delivered") << 20000 << false << 0;
+    QTest::newRow("0 groups held, after 100000 plain delivered") << 100000 << false << 0;
     // Groups whose second datagram never comes, as on a lossy network.
-    QTest::newRow("100000 incomplete held") << 100000 << true;
+    QTest::newRow("100000 incomplete groups held") << 100000 << true << 100000;
 }
 
 // The window is filled without a tick, from as many sources as it takes to
@@ -123,8 +126,9 @@ void BenchNmeaOverUdp::steadyPlainTraffic_data()
 // of them go on sending. No tick passes, so nothing ages out.
 void BenchNmeaOverUdp::steadyPlainTraffic()
 {
-    QFETCH(int, held);
+    QFETCH(int, filled);
     QFETCH(bool, incomplete);
+    QFETCH(int, heldGroups);
     constexpr int sources = 20;
     constexpr int batch = 100;
     NmeaOverUdpController controller(56, 5, 10);
@@ -133,9 +137,9 @@ void BenchNmeaOverUdp::steadyPlainTraffic()
     connect(buffer, &NmeaInputBuffer::parse, [&] { ++delivered; });
     // A source has at most 99 open groups of one sentence count.
     const int perSource = incomplete ? 99 : 999;
-    const int fillSources = qMax(sources, (held + perSource - 1) / perSource);
-    const int fillLines = (held + fillSources - 1) / fillSources;
-    for (int i = 0; i < held; ++i) {
+    const int fillSources = qMax(sources, (filled + perSource - 1) / perSource);
+    const int fillLines = (filled + fillSources - 1) / fillSources;
+    for (int i = 0; i < filled; ++i) {
         const int source = i % fillSources;
         const int line = i / fillSources + 1;
         const QByteArray fill = incomplete
@@ -163,6 +167,8 @@ void BenchNmeaOverUdp::steadyPlainTraffic()
     }
     qInfo("held groups before %d, after %d; %d of %d datagrams delivered", heldBefore,
         buffer->getGroupCount(), delivered, sent);
+    QCOMPARE(heldBefore, heldGroups);
+    QCOMPARE(buffer->getGroupCount(), heldGroups);
 }
 
 VGR_TEST_MAIN(BenchNmeaOverUdp)

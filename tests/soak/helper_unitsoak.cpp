@@ -234,13 +234,17 @@ double Soak::processorSeconds() const
 
 // Steady traffic as on a busy bridge network: 2,000 single-sentence
 // datagrams without "g:" a second from five sources, each with its own line
-// count running round 1 to 999 several times. Nothing may be lost. Every
-// second datagram of a source carries a heading sentence with a wrong
-// checksum: the sentence intake, the step that hands a valid sentence to its
-// handler, counts it as error 76 once the input buffer has handed it on, so
-// the unit's error table must count exactly as many as were sent; the
-// others, between them on the same line counts, are valid and go to the
-// heading handler. Reports the unit's processor share over the phase.
+// count running round 1 to 999 several times. Every second datagram of a
+// source carries a heading sentence with a wrong checksum: the sentence
+// intake, the step that hands a valid sentence to its handler, counts it as
+// error 76 once the input buffer has handed it on; the others, between them
+// on the same line counts, are valid and go to the heading handler. The unit
+// must lose nothing that reached it: its error table must count every
+// corrupted sentence sent, and never more, except those of the datagrams
+// the kernel dropped because a receive buffer of the unit was full (on any
+// of its sockets), which never reached it. Those drops are printed beside
+// the counts; how fast the unit reads at all is what the loss-free rate
+// below measures. Reports the unit's processor share over the phase.
 bool Soak::steadyTraffic()
 {
     constexpr int sources = 5;
@@ -296,16 +300,16 @@ bool Soak::steadyTraffic()
             .arg(wall, 0, 'f', 1)
             .arg(processor, 0, 'f', 2)
             .arg(100.0 * processor / qMax(wall, 0.001), 0, 'f', 1));
+    const qint64 excused = qMax<qint64>(kernelDrops, 0);
     say(QStringLiteral("  sentences with a wrong checksum counted at the sentence intake "
-                       "(error %1): %2 / %3 sent; dropped by the kernel: %4")
+                       "(error %1): %2 / %3 sent, %4 missing; datagrams the kernel dropped for "
+                       "a full receive buffer of the unit: %5, so up to %5 missing are excused")
             .arg(sentenceErrorCode)
             .arg(counted)
             .arg(corrupted)
-            .arg(kernelDrops));
-    // What the kernel dropped for a full receive buffer never reached the
-    // unit: that many missing counts are the machine's, not the unit's.
-    if (after.isEmpty() || counted > corrupted
-        || corrupted - counted > qMax<qint64>(kernelDrops, 0)) {
+            .arg(corrupted - counted)
+            .arg(excused));
+    if (after.isEmpty() || counted > corrupted || corrupted - counted > excused) {
         say(QStringLiteral("  the unit lost sentences of the steady traffic"));
         return false;
     }
