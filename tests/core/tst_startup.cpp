@@ -355,6 +355,9 @@ void TstStartup::nmeaGroupFollowsTheJunctionBoxAfterQuiet()
     // change well inside it.
     system->nmeaGroupTimer->setInterval(1000);
     QSignalSpy moves(system->udpController, &Udp61162450Controller::nmeaGroupChanged);
+    // What the earlier cases left waiting (the window's paints, which take
+    // seconds under the sanitizers) runs before the quiet period starts.
+    QTest::qWait(0);
     boxSetup()->setGroup(5);
     QTest::qWait(100);
     QCOMPARE(moves.count(), 0);
