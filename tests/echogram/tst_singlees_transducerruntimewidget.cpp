@@ -855,6 +855,9 @@ void TstSingleEsTransducerRuntimeWidget::holdingRaisesBrightness()
     QVERIFY(widget->ownsUnitButton);
     screen->setBrightness(5, false);
     QSignalSpy presses(widget, &SingleES_TransducerRuntimeWidget::echogramPressed);
+    // The window's first paints (seconds under the sanitizers on a busy
+    // machine) run before the hold is timed, not inside the press.
+    QTest::qWait(0);
 
     vgrtest::touchPress(widget, QPoint(200, 150));
     QCOMPARE(presses.size(), 1);
