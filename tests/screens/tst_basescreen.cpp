@@ -31,24 +31,20 @@
 
 namespace {
 
-bool insideEchogram(QWidget *widget)
+// The widget itself or one of its ancestors is one of the types.
+template <typename... Types> bool insideOneOf(QWidget *widget)
 {
-    // The history graph draws the echograms' depth marks too.
     for (QWidget *parent = widget; parent; parent = parent->parentWidget()) {
-        if (qobject_cast<AbstractEchogramDrawingWidget *>(parent)
-            || qobject_cast<ESHistoryWidget *>(parent))
+        if ((qobject_cast<Types *>(parent) || ...))
             return true;
     }
     return false;
 }
 
-bool insideSystemMenu(QWidget *widget)
+bool insideEchogram(QWidget *widget)
 {
-    for (QWidget *parent = widget; parent; parent = parent->parentWidget()) {
-        if (qobject_cast<SystemMenuWidgetContainer *>(parent))
-            return true;
-    }
-    return false;
+    // The history graph draws the echograms' depth marks too.
+    return insideOneOf<AbstractEchogramDrawingWidget, ESHistoryWidget>(widget);
 }
 
 const QString brightGreenColorRule
@@ -424,7 +420,8 @@ void TstBaseScreen::colorThemeOnEveryManagedWidget()
                                        widget->parentWidget()->metaObject()->className())));
             continue;
         }
-        if (qobject_cast<SystemSetupWidget *>(widget) && insideSystemMenu(widget)) {
+        if (qobject_cast<SystemSetupWidget *>(widget)
+            && insideOneOf<SystemMenuWidgetContainer>(widget)) {
             // The system menu builds its tiles anew at every resize and show,
             // long after the layout collected its widgets, so the theme never
             // reaches them; they draw with fixed colours and need none.
