@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QMetaObject>
+#include <QMutexLocker>
 #include <QThread>
 
 #include <cstdlib>
@@ -25,25 +26,36 @@ WatchdogSingletonWrapper *WatchdogSingletonWrapper::instance()
 
 void WatchdogSingletonWrapper::setWatchdog(Watchdog *newWatchdog)
 {
-    if (watchdog.loadAcquire() || ended.loadAcquire())
+    QMutexLocker lock(&mutex);
+    if (watchdog || ended) {
+        lock.unlock();
         exitOnMisuse(
             "WatchdogSingletonWrapper::setWatchdog() called multiple times! Exiting app...");
-    watchdog.storeRelease(newWatchdog);
+    }
+    watchdog = newWatchdog;
 }
 
 void WatchdogSingletonWrapper::forgetWatchdog()
 {
-    // In this order, whoever finds no watchdog after this finds it ended too.
-    ended.storeRelease(1);
-    watchdog.storeRelease(nullptr);
+    QMutexLocker lock(&mutex);
+    ended = true;
+    watchdog = nullptr;
+    // A thread that found the watchdog just before may still be reaching
+    // it; the shut-down deletes it as soon as this returns.
+    while (callsUnderway > 0)
+        callsEnded.wait(&mutex);
 }
 
-Watchdog *WatchdogSingletonWrapper::watchdogFor(const char *operation) const
+Watchdog *WatchdogSingletonWrapper::beginCall(const char *operation)
 {
-    Watchdog *target = watchdog.loadAcquire();
-    if (target)
-        return target;
-    if (ended.loadAcquire()) {
+    QMutexLocker lock(&mutex);
+    if (watchdog) {
+        ++callsUnderway;
+        return watchdog;
+    }
+    const bool forgotten = ended;
+    lock.unlock();
+    if (forgotten) {
         qDebug().noquote() << QStringLiteral(
             "WatchdogSingletonWrapper::%1() called after the watchdog has ended; ignored")
                                   .arg(QLatin1String(operation));
@@ -55,34 +67,44 @@ Watchdog *WatchdogSingletonWrapper::watchdogFor(const char *operation) const
             .arg(QLatin1String(operation))));
 }
 
+void WatchdogSingletonWrapper::endCall()
+{
+    QMutexLocker lock(&mutex);
+    if (--callsUnderway == 0)
+        callsEnded.wakeAll();
+}
+
 void WatchdogSingletonWrapper::registerThread(
     QThread *thread, uint kickIntervalMsecs, uint timeoutMsecs, const QString &threadName)
 {
-    Watchdog *target = watchdogFor("registerThread");
+    Watchdog *target = beginCall("registerThread");
     if (!target)
         return;
     QMetaObject::invokeMethod(target, "registerThread", Qt::QueuedConnection,
         Q_ARG(QThread *, thread), Q_ARG(uint, kickIntervalMsecs), Q_ARG(uint, timeoutMsecs),
         Q_ARG(QString, threadName));
+    endCall();
 }
 
 void WatchdogSingletonWrapper::unregisterThread(QThread *thread)
 {
-    Watchdog *target = watchdogFor("unregisterThread");
+    Watchdog *target = beginCall("unregisterThread");
     if (!target)
         return;
     // Waits until the watchdog has let the thread go: its owner may free the
     // thread object as soon as the thread has finished, and a check running
     // in the watchdog's thread must never find it in the books by then. The
     // watchdog's own thread cannot wait for itself, and a watchdog whose
-    // thread has already ended (shut-down) would never answer: there nothing
-    // else runs in it, so the call is made here.
+    // thread has already ended would never answer: there nothing else runs
+    // in it, so the call is made here. Neither waits for forgetting, which
+    // waits for this call only.
     QThread *watchdogThread = target->thread();
     const Qt::ConnectionType type =
         QThread::currentThread() == watchdogThread || !watchdogThread->isRunning()
         ? Qt::DirectConnection
         : Qt::BlockingQueuedConnection;
     QMetaObject::invokeMethod(target, "unregisterThread", type, Q_ARG(QThread *, thread));
+    endCall();
 }
 
 void WatchdogSingletonWrapper::exitOnMisuse(const char *text)

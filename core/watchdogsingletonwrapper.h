@@ -1,9 +1,9 @@
 #ifndef WATCHDOGSINGLETONWRAPPER_H
 #define WATCHDOGSINGLETONWRAPPER_H
 
-#include <QAtomicInteger>
-#include <QAtomicPointer>
+#include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 
 class QThread;
 class Watchdog;
@@ -16,7 +16,8 @@ class Watchdog;
 // running then. The start-up sets the watchdog once, before any other thread
 // exists; using the wrapper before that, or setting it twice, ends the
 // process with exit code 1. The shut-down forgets the watchdog before it
-// deletes it: a registration or unregistration after that does nothing.
+// deletes it: a registration or unregistration after that does nothing, and
+// one that found the watchdog before is handed over before forgetting ends.
 class WatchdogSingletonWrapper
 {
 public:
@@ -27,20 +28,27 @@ public:
     static WatchdogSingletonWrapper *instance();
 
     void setWatchdog(Watchdog *watchdog);
-    // The watchdog is about to be deleted; later calls are ignored.
+    // The watchdog is about to be deleted; later calls are ignored. Returns
+    // once the calls that found it have been handed over: a blocking
+    // unregistration among them needs the watchdog's thread still running.
     void forgetWatchdog();
     void registerThread(
         QThread *thread, uint kickIntervalMsecs, uint timeoutMsecs, const QString &threadName);
     void unregisterThread(QThread *thread);
 
 private:
-    // The watchdog the operation of that name is to call; null, said in the
-    // debug output, once the watchdog is forgotten.
-    Watchdog *watchdogFor(const char *operation) const;
+    // The watchdog the operation of that name is to call, kept from being
+    // forgotten until endCall(); null, said in the debug output, once the
+    // watchdog is forgotten.
+    Watchdog *beginCall(const char *operation);
+    void endCall();
     [[noreturn]] static void exitOnMisuse(const char *text);
 
-    QAtomicPointer<Watchdog> watchdog;
-    QAtomicInt ended;
+    QMutex mutex;
+    QWaitCondition callsEnded;
+    Watchdog *watchdog = nullptr;
+    bool ended = false;
+    int callsUnderway = 0;
 };
 
 #endif // WATCHDOGSINGLETONWRAPPER_H

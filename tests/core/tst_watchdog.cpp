@@ -40,13 +40,15 @@ private slots:
     void wrapperMisuseExits_data();
     void wrapperMisuseExits();
     void unregisteringAfterTheWatchdogEndedReturns();
+    void shutDownAmidRegistrationsReachesNoFreedWatchdog();
     void registrationCreditsThePassedPeriod();
     void checkAgesRunningThreadsOnly();
     void kicksResetAndLateKicksAreIgnored();
 
 private:
-    static HelperRun runHelper(
-        const QString &mode, const QString &directory, const QMap<QString, QString> &values = {});
+    static HelperRun runHelper(const QString &mode, const QString &directory,
+        const QMap<QString, QString> &values = {},
+        const QString &program = QStringLiteral("helper_watchdog"));
     static bool invokeCheck(Watchdog &watchdog, int msecs);
 };
 
@@ -55,8 +57,8 @@ void TstWatchdog::initTestCase()
     qRegisterMetaType<QThread *>("QThread*");
 }
 
-HelperRun TstWatchdog::runHelper(
-    const QString &mode, const QString &directory, const QMap<QString, QString> &values)
+HelperRun TstWatchdog::runHelper(const QString &mode, const QString &directory,
+    const QMap<QString, QString> &values, const QString &program)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -65,12 +67,14 @@ HelperRun TstWatchdog::runHelper(
         environment.insert(value.key(), value.value());
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(directory);
-    process.start(QCoreApplication::applicationDirPath() + "/helper_watchdog", QStringList());
+    process.start(QCoreApplication::applicationDirPath() + "/" + program, QStringList());
     HelperRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    const bool ended = process.waitForFinished(60000);
+    // Kept for a crash too: it is what tells why.
+    run.log = QString::fromLocal8Bit(process.readAllStandardError());
+    if (!ended || process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
-    run.log = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 
@@ -164,6 +168,21 @@ void TstWatchdog::unregisteringAfterTheWatchdogEndedReturns()
     // must not wait for an answer that never comes.
     const HelperRun run = runHelper("unregister-ended", ".");
     QCOMPARE(run.exitCode, 0);
+}
+
+void TstWatchdog::shutDownAmidRegistrationsReachesNoFreedWatchdog()
+{
+    // Each run is one shut-down; the window, if open, is hit only now and
+    // then. A call that reaches the freed watchdog ends the run abnormally
+    // under the address sanitizer, and may do so in any build.
+    for (int run = 1; run <= 10; ++run) {
+        const HelperRun result = runHelper({}, ".", {}, "helper_watchdogshutdown");
+        QVERIFY2(result.exitCode == 0,
+            qPrintable(QString("run %1 ended with %2:\n%3")
+                           .arg(run)
+                           .arg(result.exitCode)
+                           .arg(result.log.right(4000))));
+    }
 }
 
 void TstWatchdog::registrationCreditsThePassedPeriod()
