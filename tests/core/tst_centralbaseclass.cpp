@@ -12,6 +12,7 @@
 
 #include <QMutex>
 #include <QPointer>
+#include <QSemaphore>
 #include <QThread>
 
 namespace {
@@ -56,9 +57,16 @@ public:
         createAlertBeepTimer();
         createBeepThread(beepMode);
     }
+    // The buzzer thread the cases play on, made by the first that needs it.
+    void ensureBuzzer()
+    {
+        if (!beepGenerator)
+            createBuzzer(0);
+    }
     // Ends every pattern and waits until the buzzer thread is idle.
     void resetBuzzer()
     {
+        ensureBuzzer();
         beepGenerator->startBeepFuction(false);
         beepGenerator->stopBeepFuction();
         QMetaObject::invokeMethod(
@@ -361,6 +369,8 @@ void TstCentralBaseClass::warningSpacing()
 
 void TstCentralBaseClass::shutDownWaitsForThreads()
 {
+    system->ensureBuzzer();
+    QTRY_VERIFY(system->beepThread->isRunning());
     QPointer<BeepGenerator> generator = system->beepGenerator;
     bool buzzerThreadFinished = false;
     connect(
@@ -368,7 +378,13 @@ void TstCentralBaseClass::shutDownWaitsForThreads()
         [&buzzerThreadFinished] { buzzerThreadFinished = true; }, Qt::DirectConnection);
     // The watchdog thread is busy beyond the 1000 ms the shut-down waits.
     QThread *watchdogThread = system->watchdogThread;
-    QVERIFY(QMetaObject::invokeMethod(system->watchdog, [] { QThread::msleep(1600); }));
+    QSemaphore busy;
+    QVERIFY(QMetaObject::invokeMethod(system->watchdog, [&busy] {
+        busy.release();
+        QThread::msleep(1600);
+    }));
+    // A task still queued when the shut-down quits the thread would never run.
+    QVERIFY(busy.tryAcquire(1, 10000));
 
     QElapsedTimer clock;
     clock.start();
