@@ -18,11 +18,20 @@ class TstSystemInformation : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void defaultBuild();
     void bannerOnce();
     void unknownProductAborts_data();
     void unknownProductAborts();
 };
+
+// The object logs its banner when first made: make it here while capturing.
+void TstSystemInformation::initTestCase()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+    SystemInformation::instance();
+    qInstallMessageHandler(previous);
+}
 
 void TstSystemInformation::defaultBuild()
 {
@@ -52,7 +61,7 @@ void TstSystemInformation::defaultBuild()
 
 void TstSystemInformation::bannerOnce()
 {
-    // The first test constructed the object while capturing; a second call
+    // initTestCase constructed the object while capturing; a second call
     // returns the same object and logs nothing more.
     const SystemInformation *first = &SystemInformation::instance();
     const QtMessageHandler previous = qInstallMessageHandler(captureMessages);

@@ -454,6 +454,8 @@ void TstSerializationController::timeOfPositionWithoutZda()
 {
     vgrtest::PairingRegistry registry;
     TestedController controller(&registry);
+    // The clock's date is known, as after a ZDA: only then is a reception counted.
+    setUtcDateTime(currentUtcDateTime(), true);
     ESOtherSettings *other = ESDataClass::instance()->getSetup()->OtherSettings();
     other->setDateTimeReceivedCounter(3);
     QSignalSpy records(SerializableClass::signalEmitter(), &SignalEmitter::signalEmitString);

@@ -22,8 +22,11 @@ QString fileText(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
+// The folder is made by the first settings object; a file laid before any
+// object exists needs it made here.
 void writeFileText(const QString &name, const QString &text)
 {
+    QVERIFY(QDir().mkpath(directory));
     QFile file(directory + name);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());

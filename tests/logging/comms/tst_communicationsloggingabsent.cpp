@@ -35,6 +35,11 @@ void TstCommunicationsLoggingAbsent::initTestCase()
     storage->setDeviceAvailable(LogToSd, false);
     workingFiles = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     CommunicationsLogging::create(settings, storage, false);
+    // While the card is missing an entry comes and the write timer runs past
+    // the eleventh write.
+    logging()->inputMessagesLogger()->logMessageToFile(UDP, QStringLiteral("early"));
+    for (int count = 1; count <= 11; ++count)
+        tick();
 }
 
 void TstCommunicationsLoggingAbsent::nothingWrittenWhileMissing()
@@ -45,9 +50,6 @@ void TstCommunicationsLoggingAbsent::nothingWrittenWhileMissing()
         bare.append(QFileInfo(path).fileName());
     QCOMPARE(recorderPaths(), bare); // no folder until the card comes
 
-    logging()->inputMessagesLogger()->logMessageToFile(UDP, QStringLiteral("early"));
-    for (int count = 1; count <= 11; ++count)
-        tick();
     flush();
     QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), workingFiles);
     QVERIFY(!QFileInfo::exists(root() + "/Communication_Logs"));
