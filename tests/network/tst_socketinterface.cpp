@@ -36,6 +36,7 @@ class TstSocketInterface : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void firstReadDrainsItsSocket();
     void hostileDatagrams_data();
     void hostileDatagrams();
@@ -99,6 +100,14 @@ void TstSocketInterface::initTestCase()
     peer.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
 }
 
+// Each function reads as the unit does once it is up: reception is on and
+// the first read, which only drains the socket, is over.
+void TstSocketInterface::init()
+{
+    sockets->setReceivingEnabled(true);
+    sockets->processPendingDatagrams(controller->getNmeaSocket());
+}
+
 QList<QVariantList> TstSocketInterface::exchange(const QByteArrayList &datagrams)
 {
     QSignalSpy spy(sockets.get(), &socketInterface::recievedMessage);
@@ -114,6 +123,9 @@ QList<QVariantList> TstSocketInterface::exchange(const QByteArrayList &datagrams
 
 void TstSocketInterface::firstReadDrainsItsSocket()
 {
+    // A new interface, as the start-up makes it: reception off, no read yet.
+    sockets.reset(new socketInterface(controller.get()));
+    sockets->init();
     QSignalSpy spy(sockets.get(), &socketInterface::recievedMessage);
     peer.writeDatagram(gga("GP0001"), QHostAddress("239.192.0.4"), 60004);
     peer.writeDatagram(gga("GP0002"), QHostAddress("239.192.0.4"), 60004);

@@ -101,6 +101,9 @@ void TstSocketInterfaceJb::rejectedDatagramsWithAMonitor()
         = datagram("s:SD0109,d:SD0110,n:2,t:pzvqruntime", sentence("PZVQAVG,Type_Runtime"));
     const QByteArray marker = datagram("s:GP0001,n:3", sentence("GPGGA,1"));
     const QHostAddress nmea("239.192.0.4");
+    // The alert socket is on a group of its own: only the NMEA socket reads these.
+    controller->updateAlertGroup(2);
+    QCOMPARE(controller->getAlertGroupAddress(), QHostAddress("239.192.0.18"));
     // Without a monitor the rejection is silent.
     peer.writeDatagram(dbt, nmea, 60004);
     QCOMPARE(emissions(datagram("s:GP0001,n:4", sentence("GPGGA,1")), nmea, 60004), 1);
