@@ -55,6 +55,7 @@ void presetStore(NmeaData *data)
     for (ValidatedStringProperty *status : { data->StatusWaterSpeed(), data->StatusGroundSpeed(),
              data->StatusSternWaterSpeed(), data->StatusSternGroundSpeed() })
         status->setValue(QStringLiteral("A"));
+    data->HDT_HeadingTrueString()->setValue(QStringLiteral("T"));
 }
 } // namespace
 

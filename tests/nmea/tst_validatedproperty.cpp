@@ -391,6 +391,8 @@ void TstValidatedProperty::copyFromTakesOverTheRange()
 
 void TstValidatedProperty::fieldsComeAndGoWithoutTrace()
 {
+    // The shared timer and its one connection come with the first field value.
+    const FieldSet first;
     const int fieldsBefore = ValidatedProperty::ageingFieldCount();
     const int connectionsBefore = ValidatedProperty::validityTimerConnectionCount();
     {

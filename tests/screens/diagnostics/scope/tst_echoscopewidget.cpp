@@ -1255,6 +1255,9 @@ void TstEchoScopeWidget::peakIsTheFirstHighestAfterTheStart()
 void TstEchoScopeWidget::pixels()
 {
     setup()->DiagnosticsSetup()->setBottomDetectionMaxDepthTest(80.0);
+    // The best echo's level as received: no TVG to take off, a gain factor of 1.
+    transducer(0)->setSensorGain(0);
+    transducer(0)->setTvgValue(0.0);
     send(rawBuffer(1, 4, flatSamples(100, 2500, 129)),
         recordText({ { "CalculatedStartingIndex", 200 }, { "CalculatedNoiseLevel", 40 },
             { "TestNoiseLevel", 0 }, { "BottomIndex", 1500 }, { "BottomDetectionWindowWidth", 50 },
