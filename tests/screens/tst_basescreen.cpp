@@ -407,6 +407,12 @@ void TstBaseScreen::sheetWithoutMarkersIsNotSetAgain()
 void TstBaseScreen::colorThemeOnEveryManagedWidget()
 {
     ThemeColorSingleton::instance()->setColorTheme(Green);
+    // Config opens the setup menu, whose system menu builds its tiles as it
+    // is shown; Back returns to the runtime page.
+    QWidget *config = child("config_button");
+    QTest::mouseClick(config, Qt::LeftButton);
+    const auto back = qScopeGuard([config] { QTest::mouseClick(config, Qt::LeftButton); });
+    QVERIFY(screen->findChild<SystemMenuWidgetContainer *>()->isVisible());
     int managed = 0;
     int lateTiles = 0;
     for (QWidget *widget : area->findChildren<QWidget *>()) {
@@ -440,6 +446,7 @@ void TstBaseScreen::colorThemeOnEveryManagedWidget()
         QCOMPARE(widget->property("ThemeColor").toString(), QStringLiteral("Green"));
     }
     qInfo("%d tiles of the system menu built after the collection", lateTiles);
+    QVERIFY(lateTiles > 0);
     // The layout keeps the place of a widget deleted since (the probe).
     QCOMPARE(area->managedWidgetCount(), managed + (doomed ? 0 : 1));
 }

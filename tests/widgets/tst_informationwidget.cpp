@@ -84,6 +84,7 @@ class TstInformationWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void tableSettings();
     void samePropertyNameShownOnce();
@@ -100,6 +101,14 @@ private slots:
     void modelNotifiesValueCells();
     void filledTablePicture();
 };
+
+// The registry is built before any value is written, as at start-up: its
+// runtime infos learn a value when it is written, so they then follow the
+// supply that init sets.
+void TstInformationWidget::initTestCase()
+{
+    ESDataInfoClass::instance();
+}
 
 void TstInformationWidget::init()
 {
