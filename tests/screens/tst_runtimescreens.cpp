@@ -572,6 +572,15 @@ void TstRuntimeScreens::previewFactorsAndGeometry()
     holder.setAccessibleDescription("Runtime Setup Screen");
     holder.setGeometry(0, 0, 500, 335);
     holder.show();
+    // The stack gives each page its size when it shows it: a page not yet
+    // shown has none to compare.
+    const auto showEveryPage = [this] {
+        for (int page : { 1, 2, 0 }) {
+            pages()->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+        }
+    };
+    showEveryPage();
     // The echograms make some of their overlays anew as they resize; only
     // what lives through the round trip is compared.
     QList<QPair<QPointer<QWidget>, QRect>> design;
@@ -609,10 +618,7 @@ void TstRuntimeScreens::previewFactorsAndGeometry()
     QVERIFY(!runtime->isInRuntimeSetupPreview());
     // A page of a stack never shrinks below its minimum size; the stack
     // gives each page its size again when it shows it.
-    for (int page : { 1, 2, 0 }) {
-        pages()->setCurrentIndex(page);
-        QCoreApplication::processEvents();
-    }
+    showEveryPage();
     for (auto it = design.cbegin(); it != design.cend(); ++it) {
         if (!it->first)
             continue;

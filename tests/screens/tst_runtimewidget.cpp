@@ -35,8 +35,9 @@ void setPreviewFactors(double x, double y)
 
 } // namespace
 
-// The simulation is process-wide: the test functions run in this order and
-// drive it step by step, the real one-second timer only at the end.
+// The simulation is process-wide: the test functions run in this order, each
+// first brings it to the step it starts from, and the real one-second timer
+// drives it only at the end.
 class TstRuntimeWidget : public QObject
 {
     Q_OBJECT
@@ -57,11 +58,15 @@ private slots:
     void oneStepPerSecondWhateverTheWidgets();
 
 private:
-    static void step(RuntimeWidget &widget, int steps = 1)
+    // Steps the simulation until it has taken `steps` steps in this process.
+    void stepTo(RuntimeWidget &widget, int steps)
     {
-        for (int i = 0; i < steps; ++i)
+        QVERIFY2(taken <= steps, qPrintable(QStringLiteral("%1 steps taken").arg(taken)));
+        for (; taken < steps; ++taken)
             QVERIFY(QMetaObject::invokeMethod(&widget, "simulate"));
     }
+
+    int taken = 0;
 };
 
 void TstRuntimeWidget::previewFactorsStartAtOne()
@@ -79,7 +84,7 @@ void TstRuntimeWidget::firstSimulationStep()
     QCOMPARE(widget.getSimulatedValue("Total"), 137.42);
     QCOMPARE(widget.getSimulatedValue("Alert High"), 25.0);
     QCOMPARE(widget.getSimulatedValue("Alert Low"), 5.0);
-    step(widget);
+    stepTo(widget, 1);
     const double s = std::sin(1.0);
     const double lon = 10 * s + 1;
     const double tra = 6 * s + 1;
@@ -97,8 +102,9 @@ void TstRuntimeWidget::firstSimulationStep()
 void TstRuntimeWidget::depthFollowsTheSamplesOfTheStepBefore()
 {
     RuntimeWidget widget;
+    stepTo(widget, 1);
     const double tripBefore = widget.getSimulatedValue("Trip");
-    step(widget);
+    stepTo(widget, 2);
     // (75 + 65) / 2 times (u + 1), u from the trip of step 1.
     QCOMPARE(widget.getSimulatedValue("Depth"), 70 * (std::sin(tripBefore / 5) + 1));
     QCOMPARE(widget.getSimulatedValue("Trip"), tripBefore + 2 * 30.0 / 3600);
@@ -107,13 +113,11 @@ void TstRuntimeWidget::depthFollowsTheSamplesOfTheStepBefore()
 void TstRuntimeWidget::speedOverGroundSchedule()
 {
     RuntimeWidget widget;
-    // Two steps so far; the speed of each later step.
+    // The speed after each of these steps.
     const QVector<QPair<int, double>> schedule { { 10, 30 }, { 11, 10 }, { 20, 10 }, { 21, 2 },
         { 30, 2 }, { 31, 0.5 }, { 40, 0.5 }, { 41, 30 }, { 42, 30 }, { 100, 30 } };
-    int taken = 2;
     for (const auto &entry : schedule) {
-        step(widget, entry.first - taken);
-        taken = entry.first;
+        stepTo(widget, entry.first);
         QVERIFY2(widget.getSimulatedValue("SOG2") == entry.second,
             qPrintable(QString::number(entry.first)));
     }

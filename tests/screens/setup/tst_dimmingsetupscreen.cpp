@@ -93,6 +93,7 @@ private slots:
     void colourBarShowsShownPreset();
 
 private:
+    void openMainWindow();
     void showPage();
     void hidePage();
     QAbstractButton *tab(const char *name) const
@@ -111,14 +112,13 @@ void TstDimmingSetupScreen::initTestCase()
 {
     dimming = new DimmingController(nullptr, backlightDir.filePath(QStringLiteral("brightness")));
     QVERIFY(dimming->init());
-    screen = vgrtest::showMainWindow(dimming);
-    QVERIFY(screen);
-    screen->initialize();
-    host = screen->findChild<CuR207Setup *>();
-    page = screen->findChild<DimmingSetupScreen *>(QStringLiteral("dimming_setup_screen"));
-    QVERIFY(host);
-    QVERIFY(page);
-    QVERIFY(!page->isVisible());
+    openMainWindow();
+    if (QTest::currentTestFailed())
+        return;
+    // As the program does once its screens are up: the preset and the
+    // palette in force are announced to them.
+    emit dimmingSetup()->DimmingPresetChanged(dimmingSetup()->DimmingPreset());
+    emit dimmingSetup()->ColorPaletteChanged(dimmingSetup()->ColorPalette());
 }
 
 void TstDimmingSetupScreen::cleanupTestCase()
@@ -150,6 +150,18 @@ void TstDimmingSetupScreen::init()
     dimmingSetup()->setPropertyValid(QStringLiteral("BrightnessPercentage"), true);
 }
 
+void TstDimmingSetupScreen::openMainWindow()
+{
+    screen = vgrtest::showMainWindow(dimming);
+    QVERIFY(screen);
+    screen->initialize();
+    host = screen->findChild<CuR207Setup *>();
+    page = screen->findChild<DimmingSetupScreen *>(QStringLiteral("dimming_setup_screen"));
+    QVERIFY(host);
+    QVERIFY(page);
+    QVERIFY(!page->isVisible());
+}
+
 void TstDimmingSetupScreen::showPage()
 {
     if (!host->isVisible())
@@ -166,9 +178,12 @@ void TstDimmingSetupScreen::hidePage()
     QVERIFY(!page->isVisible());
 }
 
-// Runs first: the page skips the first colour palette change only once.
+// A page built anew skips the first colour palette change only once: at
+// start-up that is the announcement of the palette already in force.
 void TstDimmingSetupScreen::firstRemoteColourChangeIsIgnored()
 {
+    delete screen;
+    openMainWindow();
     ThemeColorSingleton::instance()->setColorTheme(1);
     dimmingSetup()->setColorPalette(QStringLiteral("K"));
     QCOMPARE(themeColour(), 1);

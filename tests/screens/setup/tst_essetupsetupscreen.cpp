@@ -1,3 +1,4 @@
+// test-folder: own
 #include "datamodel/escx40setup.h"
 #include "datamodel/esdataclass.h"
 #include "datamodel/esoptionssetup.h"
