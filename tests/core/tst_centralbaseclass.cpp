@@ -114,6 +114,7 @@ class TstCentralBaseClass : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void options_data();
     void options();
     void startHandsOptionsToSelection();
@@ -134,6 +135,14 @@ void TstCentralBaseClass::initTestCase()
 {
     system = new RecordingSystem;
     QTRY_VERIFY(system->findChild<QThread *>()->isRunning());
+}
+
+// A function run alone leaves the system and its threads running: they end
+// here, before the process exits.
+void TstCentralBaseClass::cleanupTestCase()
+{
+    delete system;
+    system = nullptr;
 }
 
 void TstCentralBaseClass::options_data()

@@ -136,6 +136,7 @@ class TstStartup : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void startsAtOnceOnAnInterfaceThatIsUp();
     void groupsFromTheSettings();
     void standbySwitchesEachPair_data();
@@ -188,6 +189,15 @@ void TstStartup::initTestCase()
     previousHandler = qInstallMessageHandler(collectDebugLines);
     vgrtest::startSystem(system, { "spec-net-interface", "lo", "save-net-interface" });
     qInstallMessageHandler(previousHandler);
+}
+
+// A function run alone leaves the system running: it is shut down here, as
+// the program does before its application object goes, so that no worker
+// thread still paints while the process exits.
+void TstStartup::cleanupTestCase()
+{
+    delete system;
+    system = nullptr;
 }
 
 QStringList TstStartup::heard()
@@ -682,8 +692,14 @@ void TstStartup::shutDownWithAStuckWatchdog()
     QThread *watchdogThread = system->watchdogThread;
     // The watchdog thread stays busy far beyond the 1000 ms the shut-down
     // waits for it.
+    QSemaphore busy;
     QSemaphore release;
-    QVERIFY(QMetaObject::invokeMethod(system->watchdog, [&release] { release.acquire(); }));
+    QVERIFY(QMetaObject::invokeMethod(system->watchdog, [&busy, &release] {
+        busy.release();
+        release.acquire();
+    }));
+    // A task still queued when the shut-down quits the thread would never run.
+    QVERIFY(busy.tryAcquire(1, 10000));
     QElapsedTimer clock;
     clock.start();
     delete system;
