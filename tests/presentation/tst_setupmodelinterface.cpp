@@ -41,6 +41,7 @@ class TstSetupModelInterface : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void shortPressSteps_data();
@@ -115,6 +116,13 @@ void TstSetupModelInterface::initTestCase()
     reverseButton = new QPushButton(QStringLiteral("reverse"), area);
     reverseButton->setGeometry(600, 400, 150, 50);
     records = new vgrtest::RecordSpy;
+}
+
+// The main window's worker threads end before the process exits.
+void TstSetupModelInterface::cleanupTestCase()
+{
+    delete screen;
+    screen = nullptr;
 }
 
 void TstSetupModelInterface::init()

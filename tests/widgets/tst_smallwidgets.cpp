@@ -57,6 +57,7 @@ class TstSmallWidgets : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void sliderJumpsOutsideTheHandle_data();
     void sliderJumpsOutsideTheHandle();
@@ -79,6 +80,13 @@ void TstSmallWidgets::initTestCase()
     screen = vgrtest::showMainWindow();
     QVERIFY(screen);
     QCOMPARE(CustomLayout::getScaleX(), 1.0);
+}
+
+// The main window's worker threads end before the process exits.
+void TstSmallWidgets::cleanupTestCase()
+{
+    delete screen;
+    screen = nullptr;
 }
 
 void TstSmallWidgets::cleanup()

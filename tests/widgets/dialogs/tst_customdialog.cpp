@@ -26,6 +26,7 @@ class TstCustomDialog : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void form();
     void buttonsByIcon_data();
@@ -59,6 +60,13 @@ void TstCustomDialog::initTestCase()
     below->show();
     dialog = screen->getCustomDialog();
     QVERIFY(dialog);
+}
+
+// The main window's worker threads end before the process exits.
+void TstCustomDialog::cleanupTestCase()
+{
+    delete screen;
+    screen = nullptr;
 }
 
 void TstCustomDialog::init()

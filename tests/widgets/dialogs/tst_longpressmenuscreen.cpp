@@ -20,6 +20,7 @@ class TstLongPressMenuScreen : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void optionsFromEntry_data();
     void optionsFromEntry();
@@ -60,6 +61,13 @@ void TstLongPressMenuScreen::initTestCase()
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
     QVERIFY(!button("page_b_btn")->isVisible());
+}
+
+// The main window's worker threads end before the process exits.
+void TstLongPressMenuScreen::cleanupTestCase()
+{
+    delete window;
+    window = nullptr;
 }
 
 void TstLongPressMenuScreen::cleanup()

@@ -17,6 +17,7 @@ class TstSetupLongPressScreen : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void chosenValueLosesTheUnit_data();
@@ -46,6 +47,13 @@ void TstSetupLongPressScreen::initTestCase()
     QVERIFY(screen);
     QVERIFY(!screen->isVisible());
     log = new vgrtest::SignalLog(screen);
+}
+
+// The main window's worker threads end before the process exits.
+void TstSetupLongPressScreen::cleanupTestCase()
+{
+    delete window;
+    window = nullptr;
 }
 
 void TstSetupLongPressScreen::init()

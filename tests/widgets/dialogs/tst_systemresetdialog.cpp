@@ -18,6 +18,7 @@ class TstSystemResetDialog : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void form();
@@ -52,6 +53,13 @@ void TstSystemResetDialog::initTestCase()
 {
     screen = vgrtest::showMainWindow();
     QVERIFY(screen);
+}
+
+// The main window's worker threads end before the process exits.
+void TstSystemResetDialog::cleanupTestCase()
+{
+    delete screen;
+    screen = nullptr;
 }
 
 void TstSystemResetDialog::init()

@@ -18,6 +18,7 @@ class TstKeyBoardScreen : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void geometry_data();
@@ -37,6 +38,13 @@ void TstKeyBoardScreen::initTestCase()
 {
     screen = vgrtest::showMainWindow();
     QVERIFY(screen);
+}
+
+// The main window's worker threads end before the process exits.
+void TstKeyBoardScreen::cleanupTestCase()
+{
+    delete screen;
+    screen = nullptr;
 }
 
 void TstKeyBoardScreen::init()

@@ -46,6 +46,7 @@ class TstPasswordWidget : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void entries_data();
@@ -79,6 +80,13 @@ void TstPasswordWidget::initTestCase()
 {
     screen = vgrtest::showMainWindow();
     QVERIFY(screen);
+}
+
+// The main window's worker threads end before the process exits.
+void TstPasswordWidget::cleanupTestCase()
+{
+    delete screen;
+    screen = nullptr;
 }
 
 void TstPasswordWidget::init()

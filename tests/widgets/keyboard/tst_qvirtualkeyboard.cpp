@@ -17,6 +17,7 @@ class TstQVirtualKeyboard : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void sizeAndFirstPad();
@@ -40,6 +41,13 @@ void TstQVirtualKeyboard::initTestCase()
 {
     screen = vgrtest::showMainWindow();
     QVERIFY(screen);
+}
+
+// The main window's worker threads end before the process exits.
+void TstQVirtualKeyboard::cleanupTestCase()
+{
+    delete screen;
+    screen = nullptr;
 }
 
 void TstQVirtualKeyboard::init()
