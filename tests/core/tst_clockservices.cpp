@@ -76,14 +76,16 @@ void TstClockServices::utcHysteresis()
 
 void TstClockServices::receivedFlagSwitchesOffset()
 {
-    QVERIFY(setUtcDateTime(QDateTime::currentDateTimeUtc().addSecs(31), false)
-        || qAbs(utcOffsetSecs() - 31) <= 1);
+    // 2 s past the hysteresis: the whole seconds counted may lose one to the
+    // clock's tick between making the time and learning it.
+    QVERIFY(setUtcDateTime(QDateTime::currentDateTimeUtc().addSecs(32), false)
+        || qAbs(utcOffsetSecs() - 32) <= 1);
     QVERIFY(qAbs(aheadOfSystem(currentUtcDateTime())) <= 1);
     setUtcTimeReceived(true);
-    QVERIFY(qAbs(aheadOfSystem(currentUtcDateTime()) - 31) <= 1);
+    QVERIFY(qAbs(aheadOfSystem(currentUtcDateTime()) - 32) <= 1);
     setUtcTimeReceived(false);
     QVERIFY(qAbs(aheadOfSystem(currentUtcDateTime())) <= 1);
-    QVERIFY(qAbs(aheadOfSystem(currentCorrectedUtcDateTime()) - 31) <= 1);
+    QVERIFY(qAbs(aheadOfSystem(currentCorrectedUtcDateTime()) - 32) <= 1);
 
     // A local time zone given to the learner counts by its UTC instant.
     const QDateTime zoned
