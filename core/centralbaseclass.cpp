@@ -105,6 +105,11 @@ CentralBaseClass::~CentralBaseClass()
     udpController = nullptr;
     delete udpSocketInterface;
     udpSocketInterface = nullptr;
+    // The log writes through the board's storage: it ends while that is
+    // still there, writing what it gathered since its last timed write.
+    if (communicationsLoggingMade)
+        CommunicationsLogging::end();
+    communicationsLoggingMade = false;
     delete hardware;
     hardware = nullptr;
     delete nmeaController;
@@ -375,8 +380,9 @@ void CentralBaseClass::connectCx40Settings()
 
 void CentralBaseClass::createCommunicationsLogging()
 {
-    CommunicationsLogging::create(ESDataClass::instance()->getSetup()->CommunicationsLoggingSetup(),
-        hardware->getStorage(), true);
+    communicationsLoggingMade = CommunicationsLogging::create(
+        ESDataClass::instance()->getSetup()->CommunicationsLoggingSetup(), hardware->getStorage(),
+        true);
 }
 
 void CentralBaseClass::connectClock()

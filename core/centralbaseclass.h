@@ -152,6 +152,10 @@ protected:
     QThread *beepThread = nullptr;
 
 private:
+    // Whether this system made the process's communication log, which then
+    // ends with it.
+    bool communicationsLoggingMade = false;
+
     static CU_R207_Setup *displaySetup();
     GpioContainer *gpio() const;
     void switchBuzzer(bool on);

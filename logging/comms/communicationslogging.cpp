@@ -20,11 +20,22 @@ constexpr int writesPerSave = 10;
 
 } // namespace
 
-void CommunicationsLogging::create(
+bool CommunicationsLogging::create(
     CommsLoggingSetup *settings, ESStorageDeviceController *storage, bool internalStorageOnly)
 {
-    if (!logging)
-        logging = new CommunicationsLogging(settings, storage, internalStorageOnly);
+    if (logging)
+        return false;
+    logging = new CommunicationsLogging(settings, storage, internalStorageOnly);
+    return true;
+}
+
+void CommunicationsLogging::end()
+{
+    // Cleared first, so that nothing the deletion sets off logs into the
+    // object being deleted.
+    CommunicationsLogging *ending = logging;
+    logging = nullptr;
+    delete ending;
 }
 
 CommunicationsLogging *CommunicationsLogging::instance()

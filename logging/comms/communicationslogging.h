@@ -18,7 +18,8 @@ class QTimer;
 // start-up before any port, socket or sentence controller, so the callers
 // use it directly. The files are written every minute; on the internal
 // storage and the SD card every eleventh write is an atomic save of all of
-// them, on a USB stick never.
+// them, on a USB stick never. The log uses the storage device controller it
+// was made with, so whoever made it ends it before that controller goes.
 class CommunicationsLogging : public QObject
 {
     Q_OBJECT
@@ -26,10 +27,14 @@ class CommunicationsLogging : public QObject
 public:
     // With internalStorageOnly the logs stay on the internal storage and the
     // "LogToDevice" setting and device presence are not followed. Later
-    // calls keep the first object.
-    static void create(
+    // calls keep the existing object and return false; true when this call
+    // made it.
+    static bool create(
         CommsLoggingSetup *settings, ESStorageDeviceController *storage, bool internalStorageOnly);
-    // Null before create.
+    // Writes every file with what it holds and deletes the object; create
+    // makes a new one after it.
+    static void end();
+    // Null before create and after end.
     static CommunicationsLogging *instance();
 
     ~CommunicationsLogging() override;

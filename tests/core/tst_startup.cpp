@@ -19,6 +19,9 @@
 #include "datamodel/serializationcontroller.h"
 #include "datamodel/signalemitter.h"
 #include "hardware/nmeaportscommunicationcontroller.h"
+#include "logging/comms/bufferedrecorder.h"
+#include "logging/comms/communicationslogging.h"
+#include "logging/comms/messagelogger.h"
 #include "network/listofsfisonnetwork.h"
 #include "network/nmeainputbuffer.h"
 #include "network/nmeaoverudpcontroller.h"
@@ -32,11 +35,15 @@
 #include "recordinggpiocontainer.h"
 #include "screens/basescreen.h"
 #include "screens/setup/communicationinformationtable.h"
+#include "testvgrsystem.h"
 #include "vgrtestmain.h"
 #include "widgettesting.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMutex>
 #include <QNetworkDatagram>
@@ -98,6 +105,10 @@ public:
     {
         return static_cast<RecordingHardware *>(hardware)->recordingGpio();
     }
+    TestStorageDeviceController *storage() const
+    {
+        return static_cast<TestVgrHardware *>(hardware)->testStorage();
+    }
 
     using CentralBaseClass::baseScreen;
     using CentralBaseClass::forwardingController;
@@ -115,7 +126,7 @@ public:
     int reservedCalls = 0;
 
 protected:
-    Hardware *createHardware() override { return new RecordingHardware(this); }
+    Hardware *createHardware() override { return new TestVgrHardware(this); }
 };
 
 ESCX40Setup *boxSetup()
@@ -158,7 +169,7 @@ private slots:
     void clockAndRemoteCommands();
     void desktopBoard();
     void restoreChain();
-    void shutDownWithAStuckWatchdog();
+    void shutDownWritesTheLogAndLeavesAStuckWatchdog();
 
 private:
     // Datagram texts heard on the unit's NMEA group since the last call.
@@ -687,8 +698,22 @@ void TstStartup::restoreChain()
     QCOMPARE(restarts, 0);
 }
 
-void TstStartup::shutDownWithAStuckWatchdog()
+void TstStartup::shutDownWritesTheLogAndLeavesAStuckWatchdog()
 {
+    // The communication log holds a sentence that no timed write has taken
+    // yet, and its next write is due at once.
+    CommunicationsLogging *logging = CommunicationsLogging::instance();
+    QVERIFY(logging);
+    const QString sentence = "$SDDPT,12.5,0.8,100.0*7A";
+    logging->inputMessagesLogger()->logMessageToFile(Serial_1, sentence);
+    const QString logFile = logging->inputMessagesLogger()->recorder(Serial_1)->filePath();
+    QVERIFY(logFile.startsWith(system->storage()->getDevicePath(LogToInternal)));
+    auto *writeTimer = logging->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(writeTimer);
+    writeTimer->start(1);
+    system->storage()->keepFolders();
+    const QString storageRoot = QFileInfo(system->storage()->getDevicePath(LogToInternal)).path();
+
     QThread *watchdogThread = system->watchdogThread;
     // The watchdog thread stays busy far beyond the 1000 ms the shut-down
     // waits for it.
@@ -707,6 +732,16 @@ void TstStartup::shutDownWithAStuckWatchdog()
     QVERIFY(clock.elapsed() >= 1000);
     QVERIFY(!watchdogThread->parent());
     QVERIFY(watchdogThread->isRunning());
+
+    // The log ended with the system, before its storage went, and wrote
+    // what it held; no write of it comes after.
+    QTest::qWait(20);
+    QVERIFY(!CommunicationsLogging::instance());
+    QFile written(logFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromLatin1(written.readAll()).contains(sentence));
+    QVERIFY(QDir(storageRoot).removeRecursively());
+
     release.release();
     QTRY_VERIFY_WITH_TIMEOUT(watchdogThread->isFinished(), 10000);
     delete watchdogThread;

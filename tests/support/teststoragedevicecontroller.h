@@ -24,6 +24,10 @@ public:
     // Emits esDevicePresenceChanged when the presence changes.
     void setDeviceAvailable(enum_LogToDevice device, bool present);
 
+    // The folders stay when the controller goes, for a test that reads what
+    // was written as it went; that test removes them.
+    void keepFolders() { roots.setAutoRemove(false); }
+
 private:
     QTemporaryDir roots { QStringLiteral("storage-devices-XXXXXX") };
     QMap<enum_LogToDevice, bool> available;

@@ -84,6 +84,7 @@ class TstCommunicationsLogging : public QObject
 private slots:
     void initTestCase();
     void secondCreateKeepsFirst();
+    void endWritesTheFilesAndTheNextLogUsesItsOwnStorage();
     void filesOnInternalStorage();
     void portFilesStartOnDatagramFilesOff();
     void additionalSerialPortsAreNotLogged();
@@ -125,6 +126,35 @@ void TstCommunicationsLogging::secondCreateKeepsFirst()
     QCOMPARE(first->inputMessagesLogger(), input);
     QCOMPARE(first->loggingDevice(), LogToInternal);
     QCOMPARE(recorderPaths(), logFiles(root()));
+}
+
+void TstCommunicationsLogging::endWritesTheFilesAndTheNextLogUsesItsOwnStorage()
+{
+    // What the log holds reaches its file as it ends.
+    QVERIFY(log(Call::Input, Serial_2, QStringLiteral("before the end")));
+    const QString endedFile = recorderOf(Call::Input, Serial_2)->filePath();
+    QVERIFY(endedFile.startsWith(root()));
+    CommunicationsLogging::end();
+    QVERIFY(!CommunicationsLogging::instance());
+    QCOMPARE(messages(QString::fromLatin1(readFile(endedFile))).value(0),
+        QStringLiteral("before the end"));
+
+    {
+        // The next log writes to the storage it is made with.
+        TestStorageDeviceController next;
+        QVERIFY(CommunicationsLogging::create(settings, &next, true));
+        QCOMPARE(recorderPaths(), logFiles(next.getDevicePath(LogToInternal)));
+        QVERIFY(log(Call::Input, Serial_2, QStringLiteral("on the next storage")));
+        flush();
+        const QString nextFile = recorderOf(Call::Input, Serial_2)->filePath();
+        QCOMPARE(messages(QString::fromLatin1(readFile(nextFile))),
+            QStringList { QStringLiteral("on the next storage") });
+        QCOMPARE(messages(QString::fromLatin1(readFile(endedFile))),
+            QStringList { QStringLiteral("before the end") });
+        CommunicationsLogging::end();
+    }
+    // The cases after this one find a log on the storage they began with.
+    QVERIFY(CommunicationsLogging::create(settings, storage, true));
 }
 
 void TstCommunicationsLogging::filesOnInternalStorage()
