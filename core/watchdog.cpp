@@ -54,11 +54,21 @@ Watchdog::Watchdog(QObject *parent)
 }
 
 // The threads still registered may be gone already: their kick timers are only
-// asked to go, by their own threads.
+// asked to go, by their own threads. A kick may be firing in its thread
+// meanwhile; its connection to this watchdog ends here, before the watchdog
+// goes: a receiver's destruction frees the slot of a connection whose signal
+// is being queued at that moment without the reference the queuing holds, so
+// the slot would leak, while a disconnection leaves the slot to the sender.
 Watchdog::~Watchdog()
 {
-    for (const auto &handle : qAsConst(kickTimers))
+    for (const auto &handle : qAsConst(kickTimers)) {
+        {
+            QMutexLocker lock(&handle->mutex);
+            if (handle->timer)
+                disconnect(handle->timer, nullptr, this, nullptr);
+        }
         WatchdogTimer::release(handle);
+    }
 }
 
 void Watchdog::setSoftwareVersion(const QString &version)

@@ -44,6 +44,7 @@ private slots:
     void registrationCreditsThePassedPeriod();
     void checkAgesRunningThreadsOnly();
     void kicksResetAndLateKicksAreIgnored();
+    void deletedWhileKicksFireLeavesNoConnection();
 
 private:
     static HelperRun runHelper(const QString &mode, const QString &directory,
@@ -263,6 +264,30 @@ void TstWatchdog::kicksResetAndLateKicksAreIgnored()
     // A kick that brought the thread back without its timeout would be
     // declared stuck here.
     QVERIFY(invokeCheck(watchdog, 1000));
+}
+
+void TstWatchdog::deletedWhileKicksFireLeavesNoConnection()
+{
+    // Kicks fire without pause in their thread while the watchdog is
+    // deleted in its own. A kick connection left to the watchdog's deletion
+    // leaks when a kick is being queued at that moment, which the leak check
+    // of the sanitized build reports at exit.
+    RunningThread kicking;
+    RunningThread watching;
+    auto *inWatchingThread = new QObject;
+    inWatchingThread->moveToThread(&watching);
+    for (int round = 0; round < 300; ++round) {
+        auto *watchdog = new Watchdog;
+        watchdog->moveToThread(&watching);
+        QVERIFY(QMetaObject::invokeMethod(
+            watchdog,
+            [watchdog, &kicking] { watchdog->registerThread(&kicking, 0, 600000, "Kicking"); },
+            Qt::BlockingQueuedConnection));
+        QThread::msleep(1);
+        QVERIFY(QMetaObject::invokeMethod(
+            inWatchingThread, [watchdog] { delete watchdog; }, Qt::BlockingQueuedConnection));
+    }
+    inWatchingThread->deleteLater();
 }
 
 VGR_TEST_MAIN(TstWatchdog)
