@@ -135,7 +135,16 @@ void CentralBaseClass::stopWatchdog()
 {
     if (!watchdogThread)
         return;
-    WatchdogSingletonWrapper::instance()->forgetWatchdog();
+    if (!WatchdogSingletonWrapper::instance()->forgetWatchdog(watchdogStopWaitMsecs)) {
+        // A call under way still reaches the watchdog, whose thread does not
+        // answer: both are left to end with the process, as a thread that
+        // does not end in time is below.
+        qDebug().noquote() << "Watchdog calls did not end in time";
+        watchdogThread->setParent(nullptr);
+        watchdogThread = nullptr;
+        watchdog = nullptr;
+        return;
+    }
     watchdog->deleteLater();
     watchdogThread->quit();
     if (!watchdogThread->wait(watchdogStopWaitMsecs)) {

@@ -2,9 +2,11 @@
 
 #include "core/watchdog.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cstdlib>
@@ -35,15 +37,19 @@ void WatchdogSingletonWrapper::setWatchdog(Watchdog *newWatchdog)
     watchdog = newWatchdog;
 }
 
-void WatchdogSingletonWrapper::forgetWatchdog()
+bool WatchdogSingletonWrapper::forgetWatchdog(int waitMsecs)
 {
     QMutexLocker lock(&mutex);
     ended = true;
     watchdog = nullptr;
     // A thread that found the watchdog just before may still be reaching
-    // it; the shut-down deletes it as soon as this returns.
-    while (callsUnderway > 0)
-        callsEnded.wait(&mutex);
+    // it; the shut-down deletes it as soon as this returns true.
+    const QDeadlineTimer deadline(waitMsecs, Qt::PreciseTimer);
+    while (callsUnderway > 0) {
+        if (!callsEnded.wait(&mutex, deadline))
+            return callsUnderway == 0;
+    }
+    return true;
 }
 
 Watchdog *WatchdogSingletonWrapper::beginCall(const char *operation)
@@ -80,10 +86,10 @@ void WatchdogSingletonWrapper::registerThread(
     Watchdog *target = beginCall("registerThread");
     if (!target)
         return;
+    const auto callEnded = qScopeGuard([this] { endCall(); });
     QMetaObject::invokeMethod(target, "registerThread", Qt::QueuedConnection,
         Q_ARG(QThread *, thread), Q_ARG(uint, kickIntervalMsecs), Q_ARG(uint, timeoutMsecs),
         Q_ARG(QString, threadName));
-    endCall();
 }
 
 void WatchdogSingletonWrapper::unregisterThread(QThread *thread)
@@ -91,6 +97,7 @@ void WatchdogSingletonWrapper::unregisterThread(QThread *thread)
     Watchdog *target = beginCall("unregisterThread");
     if (!target)
         return;
+    const auto callEnded = qScopeGuard([this] { endCall(); });
     // Waits until the watchdog has let the thread go: its owner may free the
     // thread object as soon as the thread has finished, and a check running
     // in the watchdog's thread must never find it in the books by then. The
@@ -104,7 +111,6 @@ void WatchdogSingletonWrapper::unregisterThread(QThread *thread)
         ? Qt::DirectConnection
         : Qt::BlockingQueuedConnection;
     QMetaObject::invokeMethod(target, "unregisterThread", type, Q_ARG(QThread *, thread));
-    endCall();
 }
 
 void WatchdogSingletonWrapper::exitOnMisuse(const char *text)

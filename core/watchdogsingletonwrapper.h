@@ -17,7 +17,8 @@ class Watchdog;
 // exists; using the wrapper before that, or setting it twice, ends the
 // process with exit code 1. The shut-down forgets the watchdog before it
 // deletes it: a registration or unregistration after that does nothing, and
-// one that found the watchdog before is handed over before forgetting ends.
+// one that found the watchdog before is handed over before forgetting ends,
+// or forgetting gives up waiting for it.
 class WatchdogSingletonWrapper
 {
 public:
@@ -29,9 +30,11 @@ public:
 
     void setWatchdog(Watchdog *watchdog);
     // The watchdog is about to be deleted; later calls are ignored. Returns
-    // once the calls that found it have been handed over: a blocking
-    // unregistration among them needs the watchdog's thread still running.
-    void forgetWatchdog();
+    // once the calls that found it have been handed over, true, or after
+    // waitMsecs with some still under way, false: a blocking unregistration
+    // among them needs the watchdog's thread, which may be stuck. After
+    // false the watchdog may still be reached and must be left alive.
+    bool forgetWatchdog(int waitMsecs);
     void registerThread(
         QThread *thread, uint kickIntervalMsecs, uint timeoutMsecs, const QString &threadName);
     void unregisterThread(QThread *thread);

@@ -41,6 +41,7 @@ private slots:
     void wrapperMisuseExits();
     void unregisteringAfterTheWatchdogEndedReturns();
     void shutDownAmidRegistrationsReachesNoFreedWatchdog();
+    void shutDownGivesUpOnAStuckUnregistration();
     void registrationCreditsThePassedPeriod();
     void checkAgesRunningThreadsOnly();
     void kicksResetAndLateKicksAreIgnored();
@@ -174,8 +175,9 @@ void TstWatchdog::unregisteringAfterTheWatchdogEndedReturns()
 void TstWatchdog::shutDownAmidRegistrationsReachesNoFreedWatchdog()
 {
     // Each run is one shut-down; the window, if open, is hit only now and
-    // then. A call that reaches the freed watchdog ends the run abnormally
-    // under the address sanitizer, and may do so in any build.
+    // then. A call that reaches the freed watchdog crashes the run or hangs
+    // it, in any build; the address sanitizer prints no report of it, so
+    // the way the run ends is what shows it.
     for (int run = 1; run <= 10; ++run) {
         const HelperRun result = runHelper({}, ".", {}, "helper_watchdogshutdown");
         QVERIFY2(result.exitCode == 0,
@@ -184,6 +186,16 @@ void TstWatchdog::shutDownAmidRegistrationsReachesNoFreedWatchdog()
                            .arg(result.exitCode)
                            .arg(result.log.right(4000))));
     }
+}
+
+void TstWatchdog::shutDownGivesUpOnAStuckUnregistration()
+{
+    // The watchdog's thread is held inside a worker's unregistration while
+    // the system is deleted: the deletion must not wait for it for ever.
+    const HelperRun result = runHelper("stuck-unregistration", ".", {}, "helper_watchdogshutdown");
+    QVERIFY2(result.exitCode == 0,
+        qPrintable(QString("ended with %1:\n%2").arg(result.exitCode).arg(result.log.right(4000))));
+    QVERIFY2(result.log.contains("Watchdog calls did not end in time"), qPrintable(result.log));
 }
 
 void TstWatchdog::registrationCreditsThePassedPeriod()
