@@ -48,13 +48,11 @@ public:
         writeNotifier->setEnabled(false);
         connect(readNotifier, &QSocketNotifier::activated, this, &PlayedTransceiver::readable);
         connect(writeNotifier, &QSocketNotifier::activated, this, &PlayedTransceiver::writable);
-        clock.start();
     }
 
     // The answer to the n-th command (counted from 0); empty for silence.
     std::function<QByteArray(const QByteArray &command, int n)> answer;
     QList<QByteArray> commands;
-    QList<qint64> commandTimes;
 
     void send(const QByteArray &bytes)
     {
@@ -79,7 +77,6 @@ private slots:
             const QByteArray command = partial.left(end + 2);
             partial.remove(0, end + 2);
             commands.append(command);
-            commandTimes.append(clock.elapsed());
             if (answer)
                 send(answer(command, commands.size() - 1));
         }
@@ -102,6 +99,30 @@ private:
     QSocketNotifier *writeNotifier;
     QByteArray partial;
     QByteArray pending;
+};
+
+// The link, with the moment it writes each command. Taken there, not where
+// the played transceiver reads it: that read comes in the same event loop,
+// as late as the loop gets to it, so a late read would shorten the gap to
+// the next command.
+class TimedLink : public EchosounderSerialReader
+{
+public:
+    TimedLink(const QString &portName, int portNumber, int direction, int baudRate)
+        : EchosounderSerialReader(portName, portNumber, direction, baudRate)
+    {
+        clock.start();
+    }
+
+    int sendMessage(QString msg) override
+    {
+        writeTimes.append(clock.elapsed());
+        return EchosounderSerialReader::sendMessage(msg);
+    }
+
+    QList<qint64> writeTimes;
+
+private:
     QElapsedTimer clock;
 };
 
@@ -138,7 +159,7 @@ private slots:
 private:
     // Opens a link on the line; its measurement follows 200 ms after the
     // ping reply.
-    std::unique_ptr<EchosounderSerialReader> openLink();
+    std::unique_ptr<TimedLink> openLink();
     // Confirms a parameter set through the played transceiver.
     bool confirmParameters(EchosounderSerialReader &link);
     // The transceiver answers every command, "$NLCS" to a request for it and
@@ -167,10 +188,9 @@ void TstEchosounderSerialReader::cleanup()
     pty.reset();
 }
 
-std::unique_ptr<EchosounderSerialReader> TstEchosounderSerialReader::openLink()
+std::unique_ptr<TimedLink> TstEchosounderSerialReader::openLink()
 {
-    auto link = std::make_unique<EchosounderSerialReader>(
-        pty->slavePath(), 2, SerialReader::ReadWrite, 115200);
+    auto link = std::make_unique<TimedLink>(pty->slavePath(), 2, SerialReader::ReadWrite, 115200);
     if (!link->openPort())
         return nullptr;
     link->setDelayTime(200, 0);
@@ -423,9 +443,9 @@ void TstEchosounderSerialReader::missingRepliesAndRecovery()
     QCOMPARE(messages, QList<QByteArray>({ noResponse, noResponse, noResponse, "$NLRA,1*00\r" }));
     QCOMPARE(transceiver->commands.size(), 4);
     // Every write has its reply window before the next.
-    for (int index = 1; index < transceiver->commandTimes.size(); ++index)
-        QVERIFY(
-            transceiver->commandTimes.at(index) - transceiver->commandTimes.at(index - 1) >= 40);
+    QCOMPARE(link->writeTimes.size(), 4);
+    for (int index = 1; index < link->writeTimes.size(); ++index)
+        QVERIFY(link->writeTimes.at(index) - link->writeTimes.at(index - 1) >= 40);
     link->confirmCommunication();
     QCOMPARE(fixed.size(), 1);
 }

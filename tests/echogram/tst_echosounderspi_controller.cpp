@@ -66,6 +66,16 @@ public:
         return takeEvents();
     }
 
+    // Turns the event loop until every mute check started so far has had
+    // its turn, however late the loop gets to it: a marker timer started now
+    // is due after each of them, and due timers fire in the order they are due.
+    bool passMuteChecks()
+    {
+        const int before = markersPassed;
+        QTimer::singleShot(20, Qt::PreciseTimer, this, [this] { ++markersPassed; });
+        return QTest::qWaitFor([this, before] { return markersPassed > before; }, 10000);
+    }
+
     QStringList takeEvents()
     {
         const QStringList taken = events;
@@ -79,6 +89,7 @@ public:
     bool failReads = false;
 
 private:
+    int markersPassed = 0;
     EchosounderSPI_Controller &controller;
 };
 
@@ -390,7 +401,7 @@ void TstEchosounderSPI_Controller::multiplexedWaitStateNeverGoesIdle()
 
     controller.setTransducerMeasurementOnOff(false, 0);
     controller.setTransducerMeasurementOnOff(false, 1);
-    QTest::qWait(20);
+    QVERIFY(record.passMuteChecks());
     QCOMPARE(record.takeEvents(), QStringList({ "muted" }));
     QCOMPARE(record.step(),
         QStringList({ "pingFinished", "spi ED FF", "message 0", "pingFinished", "spi DD FF",
@@ -407,12 +418,13 @@ void TstEchosounderSPI_Controller::singlePingWhileBusyIsDropped()
     ControllerRecord record(controller);
     controller.startSinglePing(0);
     // The mute check of the request passes while the ping is still wanted.
-    QTest::qWait(20);
+    QVERIFY(record.passMuteChecks());
     QCOMPARE(record.takeEvents().size(), 4);
     controller.startSinglePing(1);
     QVERIFY(record.takeEvents().isEmpty());
     QCOMPARE(record.step(), QStringList({ "pingFinished", "spi ED FF", "message 0", "muted" }));
-    QTest::qWait(20);
+    // The dropped request started no mute check of its own.
+    QVERIFY(record.passMuteChecks());
     QVERIFY(record.takeEvents().isEmpty());
 }
 
