@@ -1,3 +1,4 @@
+// test-folder: own
 #include "datamodel/esdataclass.h"
 #include "datamodel/eslocalsetup.h"
 #include "datamodel/esruntimescreensetup.h"
