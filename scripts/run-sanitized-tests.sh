@@ -30,5 +30,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # that starts a child program hundreds of times needs more than Qt Test's
 # five minutes (and each test more than ctest's usual time, set above).
 export QTEST_FUNCTION_TIMEOUT=1200000
+# They also stretch work on a program's main thread towards the 15 s after
+# which its watchdog ends it: one change of the colour theme takes a tenth of
+# a second in the plain build and nearly five seconds here on an idle
+# machine, and several times that when every core runs a program. Half as
+# many programs as cores leave each main thread a core of its own.
+programs=$(( ($(nproc) + 1) / 2 ))
 cd "$top/build-sanitized"
-ctest --output-on-failure --parallel "$(nproc)"
+ctest --output-on-failure --parallel "$programs"
