@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSemaphore>
-#include <QTextStream>
 #include <QThread>
 
 #include <cstdio>
@@ -126,7 +125,7 @@ int shutDownAmidAStuckUnregistration()
     clock.start();
     delete system;
     const qint64 took = clock.elapsed();
-    QTextStream(stderr) << "deleted in " << took << " ms\n";
+    std::fprintf(stderr, "deleted in %lld ms\n", static_cast<long long>(took));
     int code = 0;
     if (took < 1000)
         code = 3;
